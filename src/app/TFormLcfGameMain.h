@@ -1,0 +1,78 @@
+// The main window: creates every long-lived object in a fixed order, runs the main procedure
+// frame by frame over the nine scenes, and turns resets, aborts and errors into the program's end.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/core/TCommandLine.h"
+#include "app/core/TMultiInput.h"
+#include "app/core/TRandom.h"
+#include "app/core/TResourceLookup.h"
+#include "app/core/TVeloraDraw.h"
+#include "field/TLcfScene.h"
+#include "script/state/TLcfgSystem.h"
+
+namespace zan {
+
+// What the entry found out before the main window exists.
+struct TGameEnvironment {
+    std::string gameFolder;            // with a trailing '/'
+    std::string runtimePackageFolder;  // with a trailing '/', or empty
+};
+
+class TFormLcfGameMain {
+public:
+    TFormLcfGameMain(IPlatform& platform, const TCommandLine& commandLine, TGameEnvironment env);
+    ~TFormLcfGameMain();
+
+    // Creates and shows the window, then runs until the game ends; returns the exit status.
+    int Run();
+
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery();
+    void VeloraDrawMain();
+    void ResetToStart();
+    void SetUpBattleTest();
+    // The full path of a slot's save file; creates the save folder first.
+    std::string SaveFilePath(int slot);
+
+    // Replaces a scene object (tests use this to stand in scenes of their own).
+    void SetScene(int number, std::unique_ptr<TLcfScene> scene);
+
+    TVeloraDraw& draw() { return draw_; }
+    TMultiInput& input() { return *input_; }
+    TLcfgSystem& system() { return system_; }
+    TRandom& random() { return random_; }
+    TResourceLookup& lookup() { return lookup_; }
+    int resets() const { return resets_; }
+
+    // Start-up facts.
+    std::string gameFolder;
+    std::string gameFolderName;
+    std::string gameTitle = "Untitled";
+    bool battleTest = false;
+    bool testPlay = false;
+    bool showLogos = true;
+    bool showTitle = true;
+    bool programReadOnly = false;
+
+private:
+    // The application's exception event for an error: leave full screen, say what happened.
+    int ReportError(const std::string& message);
+    void WriteStateDump();
+
+    IPlatform& platform_;
+    TCommandLine commandLine_;
+    TVeloraDraw draw_;
+    TResourceLookup lookup_;
+    std::unique_ptr<TMultiInput> input_;
+    TLcfgSystem system_;
+    TRandom random_;
+    std::array<std::unique_ptr<TLcfScene>, 9> scenes_;
+    int resets_ = 0;
+};
+
+}  // namespace zan

@@ -1,0 +1,97 @@
+// The player's command line.
+#include "app/core/TCommandLine.h"
+
+#include <charconv>
+
+namespace zan {
+namespace {
+
+template <typename T>
+T ParseNumber(const std::string& option, const std::string& text, T min) {
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < min) {
+        throw ECommandLineError("bad number for " + option + ": '" + text + "'");
+    }
+    return value;
+}
+
+}  // namespace
+
+TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
+    TCommandLine cl;
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw ECommandLineError(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
+        } else if (arg == "--game") {
+            cl.gameFolder = value();
+        } else if (arg == "--rtp") {
+            cl.runtimePackage = value();
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--frames") {
+            cl.frames = ParseNumber<long>(arg, value(), 1);
+        } else if (arg == "--input") {
+            cl.inputScript = value();
+        } else if (arg == "--screenshot") {
+            const std::string& spec = value();
+            const auto colon = spec.find(':');
+            if (colon == std::string::npos || colon + 1 == spec.size()) {
+                throw ECommandLineError("--screenshot wants FRAME:FILE, not '" + spec + "'");
+            }
+            cl.screenshots.push_back(
+                {ParseNumber<long>(arg, spec.substr(0, colon), 1), spec.substr(colon + 1)});
+        } else if (arg == "--dump-state") {
+            cl.dumpState = value();
+        } else if (arg == "--seed") {
+            cl.seed = ParseNumber<std::uint32_t>(arg, value(), 0);
+        } else if (arg == "--audio-out") {
+            cl.audioOut = value();
+        } else if (arg == "--encoding") {
+            cl.encoding = ParseNumber<int>(arg, value(), 1);
+        } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
+            throw ECommandLineError("unknown option " + arg);
+        } else if (position < cl.words.size()) {
+            cl.words[position++] = arg;
+        } else {
+            throw ECommandLineError("too many words: '" + arg + "'");
+        }
+    }
+    return cl;
+}
+
+std::string TCommandLine::Usage() {
+    return "usage: zanplay [options] [WORD1 [WORD2 [WORD3 [WORD4]]]]\n"
+           "\n"
+           "Plays the game in the game folder.\n"
+           "  WORD1  \"TestPlay\" (test play) or \"BattleTest\" (battle test)\n"
+           "  WORD2  \"HideTitle\": no title screen\n"
+           "  WORD3  \"Window\": start in a window, else full screen\n"
+           "  WORD4  the troop id of a battle test\n"
+           "\n"
+           "options:\n"
+           "  --game DIR             the game folder (default: the current directory)\n"
+           "  --rtp DIR              the runtime package folder (default: $ZANPLAY_RTP, then\n"
+           "                         RuntimePackagePath in ~/.config/zanplay/settings.ini)\n"
+           "  --encoding CP          the game's code page (932, 1251, 1252, ...)\n"
+           "  --headless             no window and no audio device; a virtual clock\n"
+           "  --frames N             end with status 0 after N frame waits\n"
+           "  --input FILE           held keys by frame: lines 'FRAME KEY,KEY,...' or 'FRAME -'\n"
+           "  --screenshot FRAME:FILE  write the board as a PNG at that frame wait (repeatable)\n"
+           "  --dump-state FILE      write the game state as JSON when the run ends\n"
+           "  --audio-out FILE       headless: write the mixed audio to a WAV file\n"
+           "  --seed N               seed the random generator with N instead of the clock\n"
+           "  --help, --version\n"
+           "\n"
+           "keys: F4 or Alt+Enter full screen, F5 zoom, F12 back to the title\n";
+}
+
+}  // namespace zan

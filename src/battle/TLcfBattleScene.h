@@ -1,0 +1,10 @@
+// The battle scene: the party against a troop of monsters, turn by turn.
+#pragma once
+
+#include "field/TLcfScene.h"
+
+namespace zan {
+
+class TLcfBattleScene : public TLcfIdleScene {};
+
+}  // namespace zan

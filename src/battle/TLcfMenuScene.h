@@ -1,0 +1,10 @@
+// The party menu: items, skills, equipment, status, save and quit.
+#pragma once
+
+#include "field/TLcfScene.h"
+
+namespace zan {
+
+class TLcfMenuScene : public TLcfIdleScene {};
+
+}  // namespace zan

@@ -1,0 +1,10 @@
+// The shop scene: buying and selling.
+#pragma once
+
+#include "field/TLcfScene.h"
+
+namespace zan {
+
+class TLcfShopScene : public TLcfIdleScene {};
+
+}  // namespace zan

@@ -1,0 +1,14 @@
+// The field scene: the map, its characters and events, frame by frame.
+#pragma once
+
+#include "field/TLcfScene.h"
+
+namespace zan {
+
+class TLcfFieldScene : public TLcfIdleScene {
+public:
+    // Draws a field frame even when the program is behind (after a map change, say).
+    bool forceDrawNextFrame = false;
+};
+
+}  // namespace zan

@@ -1,0 +1,75 @@
+// The operating-system services the player uses, behind one small interface with an SDL and a
+// headless backend: clock, periodic sampler, window and display, keyboard, mouse and joystick.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/TKey.h"
+
+namespace zan {
+
+// A 5-6-5 picture to show, row by row; pitch counts pixels.
+struct TPixelView {
+    const std::uint16_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+struct TPlatformEvent {
+    enum Kind { evKeyDown, evQuit };
+    Kind kind = evKeyDown;
+    TKey key = TKey::None;
+    bool alt = false;  // Alt was held when the key went down
+};
+
+struct TJoystickCaps {
+    bool present = false;
+    int xMin = 0, xMax = 65535, yMin = 0, yMax = 65535;
+};
+
+struct TJoystickState {
+    int x = 32767, y = 32767;
+    bool button1 = false, button2 = false, button3 = false;
+};
+
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+
+    // Milliseconds since the platform was created; SleepMs may do nothing on a virtual clock.
+    virtual std::uint64_t NowMs() = 0;
+    virtual void SleepMs(std::uint32_t ms) = 0;
+    // Called by a frame wait that has nothing to do before `untilMs`: a real clock sleeps a
+    // little, a virtual clock jumps forward.
+    virtual void Idle(std::uint64_t untilMs) = 0;
+
+    // Calls `sample` every `periodMs` (on another thread, or as the virtual clock passes).
+    virtual void StartSampler(std::uint32_t periodMs, std::function<void()> sample) = 0;
+    virtual void StopSampler() = 0;
+
+    // Handles pending window events; appends the key presses and quit requests to `events`.
+    virtual void PumpEvents(std::vector<TPlatformEvent>& events) = 0;
+    // Blocks until some window event arrives (or a short time passes).
+    virtual void WaitEvent() = 0;
+
+    // Window: full screen or a window of 320x240 (640x480 when zoomed).
+    virtual void ApplyScreenMode(bool fullScreen, bool zoom) = 0;
+    virtual void Present(const TPixelView& picture) = 0;
+    virtual void SetCaption(const std::string& utf8Caption) = 0;
+    virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    // Whether the player's window is the active one; safe from any thread.
+    virtual bool IsActive() = 0;
+
+    // Keys down since the last call (held now, or pressed and released meanwhile); any thread.
+    virtual TKeySet SampleKeys() = 0;
+    // Keys down right now, read directly.
+    virtual TKeySet HeldKeys() = 0;
+    virtual TJoystickCaps JoystickCaps() = 0;
+    virtual bool ReadJoystick(TJoystickState& state) = 0;
+};
+
+}  // namespace zan

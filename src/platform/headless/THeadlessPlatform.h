@@ -1,0 +1,49 @@
+// The headless backend: no window and no devices; a virtual clock that moves only when the player
+// waits, and keys held as a script says, so that whole runs are deterministic and fast.
+#pragma once
+
+#include <functional>
+
+#include "platform/IPlatform.h"
+
+namespace zan {
+
+class THeadlessPlatform final : public IPlatform {
+public:
+    std::uint64_t NowMs() override { return now_; }
+    void SleepMs(std::uint32_t) override {}
+    void Idle(std::uint64_t untilMs) override;
+
+    void StartSampler(std::uint32_t periodMs, std::function<void()> sample) override;
+    void StopSampler() override { sample_ = nullptr; }
+
+    void PumpEvents(std::vector<TPlatformEvent>& events) override;
+    void WaitEvent() override {}
+
+    void ApplyScreenMode(bool, bool) override {}
+    void Present(const TPixelView&) override { ++presents_; }
+    void SetCaption(const std::string&) override {}
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    bool IsActive() override { return true; }
+
+    TKeySet SampleKeys() override;
+    TKeySet HeldKeys() override { return held_; }
+    TJoystickCaps JoystickCaps() override { return {}; }
+    bool ReadJoystick(TJoystickState&) override { return false; }
+
+    // The keys held from now on; keys that were not held before count as pressed.
+    void SetHeldKeys(const TKeySet& keys);
+    long presents() const { return presents_; }
+
+private:
+    std::uint64_t now_ = 0;
+    std::uint32_t samplePeriod_ = 10;
+    std::uint64_t nextSample_ = 10;
+    std::function<void()> sample_;
+    TKeySet held_;
+    TKeySet latched_;   // pressed since the last sample
+    TKeySet reported_;  // held at the last event pump
+    long presents_ = 0;
+};
+
+}  // namespace zan

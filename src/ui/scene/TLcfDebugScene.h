@@ -1,0 +1,10 @@
+// The debug scene of test play: switches and variables.
+#pragma once
+
+#include "field/TLcfScene.h"
+
+namespace zan {
+
+class TLcfDebugScene : public TLcfIdleScene {};
+
+}  // namespace zan

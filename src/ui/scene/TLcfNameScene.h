@@ -1,0 +1,10 @@
+// The name-entry scene: renaming an actor.
+#pragma once
+
+#include "field/TLcfScene.h"
+
+namespace zan {
+
+class TLcfNameScene : public TLcfIdleScene {};
+
+}  // namespace zan

@@ -1,0 +1,56 @@
+# Runs the player headless on a minimal game folder and checks exit statuses and written files.
+# Variables: ZANPLAY (the program), WORK (a scratch folder).
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/game)
+file(WRITE ${WORK}/game/ZAN_RT.ini "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Headless\n")
+
+function(expect_status expected)
+  execute_process(COMMAND ${ZANPLAY} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err WORKING_DIRECTORY ${WORK})
+  if(NOT status EQUAL expected)
+    message(FATAL_ERROR "zanplay ${ARGN}: status ${status}, expected ${expected}\n${out}\n${err}")
+  endif()
+  set(last_err "${err}" PARENT_SCOPE)
+endfunction()
+
+expect_status(0 --headless --game game --frames 120 --screenshot 60:shot.png --dump-state state.json)
+file(READ ${WORK}/shot.png signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "shot.png is no PNG: ${signature}")
+endif()
+file(READ ${WORK}/state.json state)
+string(JSON frames GET "${state}" frames)
+string(JSON scene GET "${state}" scene)
+string(JSON frameCount GET "${state}" frameCount)
+if(NOT frames EQUAL 120 OR NOT scene EQUAL 6 OR NOT frameCount EQUAL 100)
+  message(FATAL_ERROR "unexpected state: ${state}")
+endif()
+
+# F12 returns to the start: the frame count starts again.
+file(WRITE ${WORK}/f12.txt "# reset half-way\n60 f12\n61 -\n")
+expect_status(0 --headless --game game --frames 120 --input f12.txt --dump-state reset.json)
+file(READ ${WORK}/reset.json state)
+string(JSON frameCount GET "${state}" frameCount)
+string(JSON resets GET "${state}" resets)
+if(NOT resets EQUAL 2 OR NOT frameCount LESS 60)
+  message(FATAL_ERROR "F12 did not reset: ${state}")
+endif()
+
+# Bad command lines and scripts: status 2.
+expect_status(2 --headless --frames)
+expect_status(2 --headless --bogus)
+file(WRITE ${WORK}/bad.txt "10 down\n20 sideways\n")
+expect_status(2 --headless --game game --input bad.txt)
+if(NOT last_err MATCHES "line 2")
+  message(FATAL_ERROR "the script error names no line: ${last_err}")
+endif()
+expect_status(0 --help)
+
+# No runtime package and no full-package flag: the start-up message, status 1.
+file(MAKE_DIRECTORY ${WORK}/bare)
+set(ENV{ZANPLAY_RTP} "")
+set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+expect_status(1 --headless --game bare --frames 10)
+if(NOT last_err MATCHES "RunTime Package not found")
+  message(FATAL_ERROR "no runtime package message: ${last_err}")
+endif()

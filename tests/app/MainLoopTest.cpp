@@ -1,0 +1,138 @@
+// The main procedure run headless in-process: scripted keys, scene changes, F12 out of nested
+// frame loops, and errors turned into the exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/TFormLcfGameMain.h"
+#include "app/TRunControl.h"
+#include "platform/headless/THeadlessPlatform.h"
+
+namespace zan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scene that lets a test act on each update.
+class TProbeScene : public TLcfIdleScene {
+public:
+    explicit TProbeScene(std::function<void()> update) : update_(std::move(update)) {}
+    void Update() override { update_(); }
+
+private:
+    std::function<void()> update_;
+};
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = fs::temp_directory_path() /
+               ("zan-main-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(game);
+        std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Probe\n";
+    }
+    void TearDown() override { fs::remove_all(game); }
+
+    // Runs the main window; `setUp` may replace scenes after start-up.
+    int Run(std::vector<std::string> args, const std::string& script,
+            const std::function<void(TFormLcfGameMain&)>& setUp) {
+        args.push_back("--headless");
+        const TCommandLine cl = TCommandLine::Parse(args);
+        TFormLcfGameMain form(platform, cl, {game.string() + "/", ""});
+        TRunControl control(form.draw(), &platform, cl, TInputScript::Parse(script));
+        form.draw().onFrameWait = [&, inner = form.draw().onFrameWait](long n) {
+            inner(n);
+            // Scenes are made at start-up: stand the probes in before the first reset ends.
+            if (n == 1) setUp(form);
+        };
+        const int status = form.Run();
+        resets = form.resets();
+        frameCount = form.system().frameCount;
+        return status;
+    }
+
+    fs::path game;
+    THeadlessPlatform platform;
+    int resets = 0;
+    std::uint32_t frameCount = 0;
+};
+
+TEST_F(MainLoopTest, ScriptedKeyIsSeenPressedOnce) {
+    std::vector<long> pressedAt;
+    const int status = Run({"--frames", "80"}, "40 decision\n45 -\n", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
+                       if (f.input().pressedButtons & btDecision)
+                           pressedAt.push_back(f.draw().frameWaits());
+                   }));
+    });
+    EXPECT_EQ(status, 0);
+    // Held from the 40th wait on; the first poll after it sees the press.
+    EXPECT_EQ(pressedAt, std::vector<long>{40});
+}
+
+TEST_F(MainLoopTest, SceneChangeRunsTheNewSceneInTheSameFrameTime) {
+    long titleWait = -1, fieldWait = -1;
+    std::uint32_t titleCount = 0, fieldCount = 0;
+    Run({"--frames", "30"}, "", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
+                       titleWait = f.draw().frameWaits();
+                       titleCount = f.system().frameCount;
+                       f.system().sceneNumber = scField;
+                   }));
+        f.SetScene(scField, std::make_unique<TProbeScene>([&] {
+                       if (fieldWait < 0) {
+                           fieldWait = f.draw().frameWaits();
+                           fieldCount = f.system().frameCount;
+                       }
+                   }));
+    });
+    EXPECT_EQ(titleWait, 20);  // after the 20 waits of the reset
+    EXPECT_EQ(fieldWait, titleWait);
+    EXPECT_EQ(fieldCount, titleCount + 1);
+}
+
+TEST_F(MainLoopTest, F12LeavesNestedFrameLoopsAndResetsTheGame) {
+    long nestedStarts = 0;
+    const int status = Run({"--frames", "200"}, "50 f12\n55 -\n", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
+                       ++nestedStarts;
+                       // A transition-like loop of its own, far longer than the run.
+                       for (int i = 0; i < 1000; ++i) f.draw().WaitFrame();
+                   }));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(nestedStarts, 2);
+    EXPECT_EQ(frameCount, 1u);  // counted again from the reset
+}
+
+TEST_F(MainLoopTest, AnErrorEndsWithStatusOneAndTheTitledMessage) {
+    ::testing::internal::CaptureStderr();
+    const int status = Run({}, "", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle,
+                   std::make_unique<TProbeScene>([] { throw std::runtime_error("Invalid Map"); }));
+    });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("Probe: Invalid Map"), std::string::npos) << err;
+}
+
+TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
+    ::testing::internal::CaptureStderr();
+    const int status = Run({"BattleTest", "a", "b", "twelve"}, "", [](TFormLcfGameMain&) {});
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Invalid Monsters Group"),
+              std::string::npos);
+    EXPECT_EQ(status, 1);
+    // A battle test whose battle ends closes the program.
+    EXPECT_EQ(Run({"BattleTest", "a", "b", "12"}, "",
+                  [](TFormLcfGameMain& f) {
+                      f.SetScene(scBattle, std::make_unique<TProbeScene>(
+                                               [&f] { f.system().sceneNumber = scGameOver; }));
+                  }),
+              0);
+}
+
+}  // namespace
+}  // namespace zan
