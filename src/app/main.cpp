@@ -5,7 +5,7 @@
 
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
-#include "app/core/TIniFile.h"
+#include "app/core/TUserSettings.h"
 #include "platform/EPlatformError.h"
 #include "platform/TFileSystem.h"
 #include "platform/headless/THeadlessPlatform.h"
@@ -16,11 +16,10 @@ namespace {
 using namespace zan;
 
 // The runtime package: --rtp, then $ZANPLAY_RTP, then the per-user settings file.
-std::string RuntimePackageFolder(const TCommandLine& cl) {
+std::string RuntimePackageFolder(const TCommandLine& cl, const TUserSettings& settings) {
     if (cl.runtimePackage) return *cl.runtimePackage;
     if (std::string env = GetEnvironment("ZANPLAY_RTP"); !env.empty()) return env;
-    return TIniFile::Load(UserConfigFolder() + "zanplay/settings.ini")
-        .ReadString("zanplay", "RuntimePackagePath", "");
+    return settings.runtimePackagePath;
 }
 
 int Main(const std::vector<std::string>& args) {
@@ -42,9 +41,10 @@ int Main(const std::vector<std::string>& args) {
         return 0;
     }
 
+    const TUserSettings settings = TUserSettings::Load(TUserSettings::DefaultPath());
     TGameEnvironment env;
     env.gameFolder = IncludeTrailingSeparator(cl.gameFolder.empty() ? "./" : cl.gameFolder);
-    env.runtimePackageFolder = IncludeTrailingSeparator(RuntimePackageFolder(cl));
+    env.runtimePackageFolder = IncludeTrailingSeparator(RuntimePackageFolder(cl, settings));
 
     std::unique_ptr<IPlatform> platform;
     THeadlessPlatform* headless = nullptr;
