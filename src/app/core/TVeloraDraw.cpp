@@ -23,7 +23,8 @@ void TVeloraDraw::Open() {
 
 void TVeloraDraw::Present() {
     if (!board_) return;
-    platform_.Present(board_->View());
+    const TBoardView view = board_->View();
+    platform_.Present({view.pixels, view.width, view.height, view.pitch});
 }
 
 void TVeloraDraw::SetScreenMode(TScreenMode mode) {

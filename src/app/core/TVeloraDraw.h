@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/core/TFrameSchedule.h"
+#include "graphics/TRect.h"
 #include "platform/IPlatform.h"
 
 namespace zan {
@@ -14,11 +15,6 @@ namespace zan {
 class TVeloraBoard;
 
 enum TScreenMode { smWindow = 0, smFullScreen = 1 };
-
-struct TRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const TRect&) const = default;
-};
 
 class TVeloraDraw {
 public:

@@ -1,0 +1,249 @@
+// The sheet-to-board blits: clipping, the per-pixel write and the four geometric variants.
+#include "graphics/VeloraBlit.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace zan {
+
+namespace {
+
+// Writes palette index i onto d; the template flags pick transparency and blending so the
+// plain cases stay a look-up and a store.
+template <bool Keyed, bool Blend>
+inline void Put(std::uint16_t& d, std::uint8_t i, const std::uint16_t* table, int opacity) {
+    if constexpr (Keyed) {
+        if (i == 0) return;
+    }
+    if constexpr (Blend) {
+        d = BlendPixel(table[i], d, opacity);
+    } else {
+        d = table[i];
+    }
+}
+
+template <bool Keyed, bool Blend>
+void CopyRows(const TBoardView& board, const TSheetView& sheet, const TBlitArea& a) {
+    const std::uint16_t* table = sheet.colorTable;
+    const int opacity = sheet.opacity;
+    for (int j = 0; j < a.h; ++j) {
+        const std::uint8_t* src = sheet.Row(a.sy + j) + a.sx;
+        std::uint16_t* dst = board.Row(a.dy + j) + a.dx;
+        for (int i = 0; i < a.w; ++i) Put<Keyed, Blend>(dst[i], src[i], table, opacity);
+    }
+}
+
+// Calls fn.template operator()<Keyed, Blend>() with the sheet's drawing mode.
+template <typename Fn>
+void WithMode(const TSheetView& sheet, Fn&& fn) {
+    const bool blend = sheet.opacity <= 254;
+    if (sheet.transparent) {
+        if (blend) {
+            fn.template operator()<true, true>();
+        } else {
+            fn.template operator()<true, false>();
+        }
+    } else if (blend) {
+        fn.template operator()<false, true>();
+    } else {
+        fn.template operator()<false, false>();
+    }
+}
+
+struct TTrigTables {
+    std::array<double, 256> sin{};
+    std::array<double, 256> cos{};
+    TTrigTables() {
+        for (int k = 0; k < 256; ++k) {
+            sin[k] = std::sin(k * std::numbers::pi / 128);
+            cos[k] = std::cos(k * std::numbers::pi / 128);
+        }
+    }
+};
+
+const TTrigTables& Trig() {
+    static const TTrigTables tables;
+    return tables;
+}
+
+// The part of a source rectangle that lies on the sheet.
+TRect OnSheet(const TSheetView& sheet, const TRect& r) {
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, sheet.width),
+            std::min(r.bottom, sheet.height)};
+}
+
+}  // namespace
+
+double SinStep(int k) {
+    return Trig().sin[static_cast<unsigned>(k) & 255];
+}
+double CosStep(int k) {
+    return Trig().cos[static_cast<unsigned>(k) & 255];
+}
+
+long long TruncLong(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2e18) return 9200000000000000000LL;
+    if (value <= -9.2e18) return -9200000000000000000LL;
+    return static_cast<long long>(value);
+}
+
+int TruncInt(double value) {
+    return static_cast<int>(std::clamp<long long>(TruncLong(value), INT_MIN, INT_MAX));
+}
+
+int RoundInt(double value) {
+    return TruncInt(std::nearbyint(value));
+}
+
+bool ClipBlit(int srcWidth, int srcHeight, int dstWidth, int dstHeight, const TRect& sourceRect,
+              int dx, int dy, TBlitArea& area) {
+    // 64-bit so that extreme rectangles cannot overflow on the way.
+    long long sx = sourceRect.left, sy = sourceRect.top;
+    long long w = static_cast<long long>(sourceRect.right) - sourceRect.left;
+    long long h = static_cast<long long>(sourceRect.bottom) - sourceRect.top;
+    long long x = dx, y = dy;
+    if (sx < 0) w += sx, x -= sx, sx = 0;
+    if (sx + w > srcWidth) w = srcWidth - sx;
+    if (sy < 0) h += sy, y -= sy, sy = 0;
+    if (sy + h > srcHeight) h = srcHeight - sy;
+    if (x < 0) w += x, sx -= x, x = 0;
+    if (x + w > dstWidth) w = dstWidth - x;
+    if (y < 0) h += y, sy -= y, y = 0;
+    if (y + h > dstHeight) h = dstHeight - y;
+    if (w <= 0 || h <= 0) return false;
+    area = {static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(x),
+            static_cast<int>(y),  static_cast<int>(w),  static_cast<int>(h)};
+    return true;
+}
+
+void BlitSheet(const TBoardView& board, const TSheetView& sheet, int x, int y,
+               const TRect& sourceRect) {
+    TBlitArea a;
+    if (!ClipBlit(sheet.width, sheet.height, board.width, board.height, sourceRect, x, y, a))
+        return;
+    WithMode(sheet, [&]<bool Keyed, bool Blend>() { CopyRows<Keyed, Blend>(board, sheet, a); });
+}
+
+void BlitSheetStretched(const TBoardView& board, const TSheetView& sheet, const TRect& destRect,
+                        const TRect& sourceRect) {
+    if (destRect.Empty() || sourceRect.Empty()) return;
+    const long long dw = static_cast<long long>(destRect.right) - destRect.left;
+    const long long dh = static_cast<long long>(destRect.bottom) - destRect.top;
+    const long long sw = static_cast<long long>(sourceRect.right) - sourceRect.left;
+    const long long sh = static_cast<long long>(sourceRect.bottom) - sourceRect.top;
+    if (dw == sw && dh == sh) {
+        BlitSheet(board, sheet, destRect.left, destRect.top, sourceRect);
+        return;
+    }
+    // One source column per visible destination column, -1 where it falls off the sheet.
+    const int x0 = std::max(destRect.left, 0), x1 = std::min(destRect.right, board.width);
+    const int y0 = std::max(destRect.top, 0), y1 = std::min(destRect.bottom, board.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const long long sx = sourceRect.left + (x - destRect.left) * sw / dw;
+        columns[x - x0] = (sx >= 0 && sx < sheet.width) ? static_cast<int>(sx) : -1;
+    }
+    WithMode(sheet, [&]<bool Keyed, bool Blend>() {
+        for (int y = y0; y < y1; ++y) {
+            const long long sy = sourceRect.top + (y - destRect.top) * sh / dh;
+            if (sy < 0 || sy >= sheet.height) continue;
+            const std::uint8_t* src = sheet.Row(static_cast<int>(sy));
+            std::uint16_t* dst = board.Row(y) + x0;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                if (columns[i] >= 0)
+                    Put<Keyed, Blend>(dst[i], src[columns[i]], sheet.colorTable, sheet.opacity);
+            }
+        }
+    });
+}
+
+void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double centerX,
+                      double centerY, const TRect& sourceRect, double pivotX, double pivotY,
+                      int angle, double zoom) {
+    if (!(zoom > 0)) return;  // also refuses NaN
+    const TRect inside = OnSheet(sheet, sourceRect);
+    if (inside.Empty()) return;
+    const double s = SinStep(angle), c = CosStep(angle);
+    const double w = sourceRect.Width(), h = sourceRect.Height();
+    const long long x0 = TruncLong(centerX - zoom * (pivotX * c - pivotY * s));
+    const long long y0 = TruncLong(centerY - zoom * (pivotX * s + pivotY * c));
+    const long long x1 = TruncLong(zoom * w * c + x0), y1 = TruncLong(zoom * w * s + y0);
+    const long long x2 = TruncLong(x0 - zoom * h * s), y2 = TruncLong(zoom * h * c + y0);
+    const long long x3 = TruncLong(zoom * w * c + x2), y3 = TruncLong(zoom * w * s + y2);
+    const long long left = std::max(0LL, std::min({x0, x1, x2, x3}));
+    const long long top = std::max(0LL, std::min({y0, y1, y2, y3}));
+    const long long right = std::min<long long>(board.width, std::max({x0, x1, x2, x3}));
+    const long long bottom = std::min<long long>(board.height, std::max({y0, y1, y2, y3}));
+    if (left >= right || top >= bottom) return;
+    // 16.16 fixed point in 32 bits, wrapping as the original integer steps do.
+    const auto fixed = [](double v) { return static_cast<std::uint32_t>(TruncLong(v * 65536)); };
+    const std::uint32_t du = fixed(c / zoom), dv = fixed(-s / zoom);
+    const auto ul = static_cast<unsigned>(inside.left), ur = static_cast<unsigned>(inside.right);
+    const auto vt = static_cast<unsigned>(inside.top), vb = static_cast<unsigned>(inside.bottom);
+    WithMode(sheet, [&]<bool Keyed, bool Blend>() {
+        for (long long y = top; y < bottom; ++y) {
+            const double rx = static_cast<double>(left) - centerX;
+            const double ry = static_cast<double>(y) - centerY;
+            std::uint32_t u = fixed((rx * c + ry * s) / zoom + pivotX + sourceRect.left);
+            std::uint32_t v = fixed((-s * rx + ry * c) / zoom + pivotY + sourceRect.top);
+            std::uint16_t* dst = board.Row(static_cast<int>(y));
+            for (long long x = left; x < right; ++x, u += du, v += dv) {
+                const unsigned su = u >> 16, sv = v >> 16;
+                if (su < ul || su >= ur || sv < vt || sv >= vb) continue;
+                Put<Keyed, Blend>(dst[x], sheet.Row(static_cast<int>(sv))[su], sheet.colorTable,
+                                  sheet.opacity);
+            }
+        }
+    });
+}
+
+void BlitSheetWaved(const TBoardView& board, const TSheetView& sheet, int centerX, int centerY,
+                    const TRect& sourceRect, int halfWidth, int halfHeight, int amplitude,
+                    int period, int phase, double zoom) {
+    const long long w = static_cast<long long>(sourceRect.right) - sourceRect.left;
+    const long long h = static_cast<long long>(sourceRect.bottom) - sourceRect.top;
+    if (w <= 0 || h <= 0 || period <= 0) return;
+    const long long hw = TruncLong(halfWidth * zoom), hh = TruncLong(halfHeight * zoom);
+    const long long left = centerX - hw, right = centerX + hw;
+    const long long top = centerY - hh, bottom = centerY + hh;
+    const long long dw = TruncLong(zoom * static_cast<double>(w));
+    const long long dh = TruncLong(zoom * static_cast<double>(h));
+    if (dw <= 0 || dh <= 0 || right <= left || bottom <= top) return;
+
+    // Rows on the board whose source row lies on the sheet; the row map only grows, so the
+    // visible rows are one run.
+    const auto sourceRow = [&](long long y) {
+        return sourceRect.top + std::min(h - 1, h * (y - top) / (bottom - top));
+    };
+    long long first = std::max<long long>(top, 0), last = std::min<long long>(bottom, board.height);
+    while (first < last && sourceRow(first) < 0) ++first;
+    while (first < last && sourceRow(last - 1) >= sheet.height) --last;
+    if (first >= last) return;
+    const long long dstVisible = last - first;
+    const long long srcVisible = sourceRow(last - 1) - sourceRow(first) + 1;
+
+    WithMode(sheet, [&]<bool Keyed, bool Blend>() {
+        for (long long j = 0; j < dstVisible; ++j) {
+            const long long k =
+                ((phase + srcVisible * j * 256 / dstVisible / period) % 256 + 256) % 256;
+            const long long shift = TruncLong(zoom * (amplitude * SinStep(static_cast<int>(k))));
+            const std::uint8_t* src = sheet.Row(static_cast<int>(sourceRow(first + j)));
+            std::uint16_t* dst = board.Row(static_cast<int>(first + j));
+            const long long i0 = std::max(0LL, -(left + shift));
+            const long long i1 = std::min(dw, board.width - (left + shift));
+            for (long long i = i0; i < i1; ++i) {
+                const long long sx = sourceRect.left + std::min(w - 1, w * i / (right - left));
+                if (sx < 0 || sx >= sheet.width) continue;
+                Put<Keyed, Blend>(dst[left + shift + i], src[sx], sheet.colorTable, sheet.opacity);
+            }
+        }
+    });
+}
+
+}  // namespace zan

@@ -1,0 +1,218 @@
+// The FreeType glyph source: one-bit glyphs from 12-pixel bitmap fonts, cached per character.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BDF_H
+
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/font/TGlyphSource.h"
+#include "platform/font/TTextConverter.h"
+
+namespace zan {
+
+namespace {
+
+// How a font numbers its characters.
+enum class TFontCoding { fcUnicode, fcJis0208, fcJis0201 };
+
+struct TLibraryDeleter {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct TFaceDeleter {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using TLibraryPtr = std::unique_ptr<FT_LibraryRec_, TLibraryDeleter>;
+using TFacePtr = std::unique_ptr<FT_FaceRec_, TFaceDeleter>;
+
+struct TFontFace {
+    TFacePtr face;
+    TFontCoding coding = TFontCoding::fcUnicode;
+    int ascent = 10;
+};
+
+// A default font file and the Debian package that installs it.
+struct TDefaultFont {
+    const char* file;
+    const char* package;
+};
+constexpr TDefaultFont kHalfWidth{"6x12.pcf.gz", "xfonts-base"};
+constexpr TDefaultFont kHalfWidthKana{"shnm6x12r.pcf.gz", "xfonts-shinonome"};
+constexpr TDefaultFont kGothic{"shnmk12.pcf.gz", "xfonts-shinonome"};
+constexpr TDefaultFont kMincho{"shnmk12min.pcf.gz", "xfonts-shinonome"};
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+class TFreeTypeGlyphSource : public TGlyphSource {
+public:
+    explicit TFreeTypeGlyphSource(const TFontConfig& config) : toJis_("UTF-32LE", "EUC-JP-MS") {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) throw EFontError("Cannot start the font engine");
+        library_.reset(library);
+        half_ = Open(config, config.halfWidthFile, kHalfWidth, true);
+        kana_ = Open(config, config.halfWidthKanaFile, kHalfWidthKana, false);
+        gothic_ = Open(config, config.gothicFile, kGothic, false);
+        mincho_ = Open(config, config.minchoFile, kMincho, false);
+        if (!gothic_ && !mincho_)
+            throw EFontError(std::string("Font file not found: ") + kGothic.file +
+                             " (install the " + "Debian package " + kGothic.package + ")");
+    }
+
+    bool RenderGlyph(char32_t codePoint, TGlyphWidth width, int fontChoice,
+                     TGlyph& glyph) override {
+        const std::uint64_t key = (static_cast<std::uint64_t>(codePoint) << 2) |
+                                  (width == TGlyphWidth::gwFull ? 2u : 0u) |
+                                  (fontChoice != 0 ? 1u : 0u);
+        auto found = cache_.find(key);
+        if (found == cache_.end())
+            found = cache_.emplace(key, Render(codePoint, width, fontChoice)).first;
+        glyph = found->second.value_or(TGlyph{});
+        return found->second.has_value();
+    }
+
+private:
+    std::optional<TFontFace> Open(const TFontConfig& config, const std::string& named,
+                                  const TDefaultFont& fallback, bool required) {
+        std::string path;
+        if (!named.empty() && named.find('/') != std::string::npos) {
+            path = named;
+            if (!std::filesystem::exists(path)) throw EFontError("Cannot open font file " + path);
+        } else {
+            const std::string file = named.empty() ? fallback.file : named;
+            for (const std::string& folder : config.fontFolders) {
+                std::filesystem::path candidate = std::filesystem::path(folder) / file;
+                if (std::filesystem::exists(candidate)) {
+                    path = candidate.string();
+                    break;
+                }
+            }
+            if (path.empty()) {
+                if (!named.empty()) throw EFontError("Cannot open font file " + named);
+                if (!required) return std::nullopt;
+                throw EFontError(std::string("Font file not found: ") + fallback.file +
+                                 " (install the Debian package " + fallback.package + ")");
+            }
+        }
+        FT_Face face = nullptr;
+        if (FT_New_Face(library_.get(), path.c_str(), 0, &face) != 0)
+            throw EFontError("Cannot read font file " + path);
+        TFontFace result;
+        result.face.reset(face);
+        result.coding = CodingOf(face);
+        if (result.coding != TFontCoding::fcUnicode && face->num_charmaps > 0)
+            FT_Set_Charmap(face, face->charmaps[0]);
+        else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
+            throw EFontError("Cannot read font file " + path);
+        if (FT_Set_Pixel_Sizes(face, 0, TGlyph::kSize) != 0 && face->num_fixed_sizes > 0)
+            FT_Select_Size(face, 0);
+        result.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+        return result;
+    }
+
+    static TFontCoding CodingOf(FT_Face face) {
+        const char* encoding = nullptr;
+        const char* registry = nullptr;
+        if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) == 0 && registry != nullptr) {
+            if (StartsWith(registry, "JISX0208")) return TFontCoding::fcJis0208;
+            if (StartsWith(registry, "JISX0201")) return TFontCoding::fcJis0201;
+        }
+        return TFontCoding::fcUnicode;
+    }
+
+    // The font's own number for codePoint, or nothing when its character set lacks it.
+    std::optional<FT_ULong> FontCode(const TFontFace& font, char32_t codePoint) const {
+        switch (font.coding) {
+            case TFontCoding::fcUnicode:
+                return codePoint;
+            case TFontCoding::fcJis0201:
+                if (codePoint >= 0x20 && codePoint < 0x7F) return codePoint;
+                if (codePoint >= 0xFF61 && codePoint <= 0xFF9F) return codePoint - 0xFF61 + 0xA1;
+                return std::nullopt;
+            case TFontCoding::fcJis0208: {
+                std::string utf32(4, '\0');
+                for (int i = 0; i < 4; ++i)
+                    utf32[i] = static_cast<char>(
+                        (static_cast<std::uint32_t>(codePoint) >> (8 * i)) & 0xFF);
+                std::optional<std::string> euc = toJis_.Convert(utf32);
+                if (!euc || euc->size() != 2) return std::nullopt;
+                const auto high = static_cast<unsigned char>((*euc)[0]);
+                const auto low = static_cast<unsigned char>((*euc)[1]);
+                if (high < 0xA1 || low < 0xA1) return std::nullopt;  // half-width kana, not here
+                return ((high & 0x7Fu) << 8) | (low & 0x7Fu);
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool Draw(const TFontFace& font, char32_t codePoint, TGlyph& glyph) const {
+        std::optional<FT_ULong> code = FontCode(font, codePoint);
+        if (!code) return false;
+        FT_Face face = font.face.get();
+        const FT_UInt index = FT_Get_Char_Index(face, *code);
+        if (index == 0) return false;
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) !=
+            0)
+            return false;
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        const int left = slot->bitmap_left;
+        const int top = font.ascent - slot->bitmap_top;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const int y = top + static_cast<int>(row);
+            if (y < 0 || y >= TGlyph::kSize) continue;
+            const unsigned char* line =
+                bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+            for (unsigned column = 0; column < bitmap.width; ++column) {
+                const int x = left + static_cast<int>(column);
+                if (x < 0 || x >= TGlyph::kSize) continue;
+                bool ink = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                               ? ((line[column / 8] >> (7 - column % 8)) & 1) != 0
+                               : line[column] >= 128;
+                if (ink) glyph.rows[y] |= static_cast<std::uint16_t>(1u << x);
+            }
+        }
+        return true;
+    }
+
+    std::optional<TGlyph> Render(char32_t codePoint, TGlyphWidth width, int fontChoice) const {
+        const TFontFace* chosen = Face(fontChoice == 0 ? gothic_ : mincho_);
+        const TFontFace* other = Face(fontChoice == 0 ? mincho_ : gothic_);
+        const TFontFace* half = Face(half_);
+        const TFontFace* kana = Face(kana_);
+        const std::array<const TFontFace*, 4> order = width == TGlyphWidth::gwHalf
+                                                          ? std::array{half, kana, chosen, other}
+                                                          : std::array{chosen, other, half, kana};
+        for (const TFontFace* font : order) {
+            if (font == nullptr) continue;
+            TGlyph glyph;
+            if (Draw(*font, codePoint, glyph)) return glyph;
+        }
+        return std::nullopt;
+    }
+
+    static const TFontFace* Face(const std::optional<TFontFace>& font) {
+        return font ? &*font : nullptr;
+    }
+
+    TLibraryPtr library_;
+    TTextConverter toJis_;
+    std::optional<TFontFace> half_, kana_, gothic_, mincho_;
+    std::unordered_map<std::uint64_t, std::optional<TGlyph>> cache_;
+};
+
+}  // namespace
+
+std::unique_ptr<TGlyphSource> MakeFreeTypeGlyphSource(const TFontConfig& config) {
+    return std::make_unique<TFreeTypeGlyphSource>(config);
+}
+
+}  // namespace zan
