@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/VeloraWriters.h"
 #include "ui/TExFont.h"
 
 namespace zan {
@@ -361,10 +362,27 @@ TEST(TLcfSystemGraphicLoadTest, LoadKeepsTheLayoutSize) {
     TDotGlyphs glyphs;
     TCodePage page;
     TLcfSystemGraphic graphic(glyphs, page);
-    graphic.Load(testing::TempDir() + "/zan-no-such-system.png", false);
+    for (auto [width, height] : {std::pair{160, 80}, std::pair{20, 10}, std::pair{200, 100}}) {
+        TBitmap picture;
+        picture.Resize(width, height, 8);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) picture.Row(y)[x] = static_cast<std::uint8_t>(x + y);
+        picture.palette[7] = {1, 2, 3, 0};
+        const std::string path = testing::TempDir() + "/zan-system.png";
+        WritePng(picture, path);
+        graphic.Load(path);
+        EXPECT_EQ(graphic.sheet().width(), TLcfSystemGraphic::kWidth);
+        EXPECT_EQ(graphic.sheet().height(), TLcfSystemGraphic::kHeight);
+        EXPECT_EQ(graphic.sheet().Row(3)[4], 7);
+        EXPECT_EQ(graphic.sheet().palette()[7], picture.palette[7]);
+        // What a small picture does not cover stays index 0.
+        EXPECT_EQ(graphic.sheet().Row(79)[159], width >= 160 ? (159 + 79) % 256 : 0);
+    }
+    const std::string missing = testing::TempDir() + "/zan-no-such-system.png";
+    graphic.Load(missing, false);
     EXPECT_EQ(graphic.sheet().width(), TLcfSystemGraphic::kWidth);
-    EXPECT_EQ(graphic.sheet().height(), TLcfSystemGraphic::kHeight);
-    EXPECT_ANY_THROW(graphic.Load(testing::TempDir() + "/zan-no-such-system.png"));
+    EXPECT_TRUE(graphic.sheet().AllTransparent(graphic.sheet().Bounds()));
+    EXPECT_ANY_THROW(graphic.Load(missing));
 }
 
 }  // namespace
