@@ -6,6 +6,7 @@
 
 #include "PictureFixtures.h"
 #include "graphics/TVeloraBoard.h"
+#include "graphics/VeloraBlit.h"
 
 namespace zan {
 namespace {
@@ -214,6 +215,36 @@ TEST(Board, CopyFromBoardOverlapping) {
     EXPECT_EQ(board.Row(1)[1], 0);
     EXPECT_EQ(board.Row(3)[3], 22);
     EXPECT_EQ(board.Row(2)[2], 11);
+}
+
+}  // namespace
+}  // namespace zan
+
+namespace zan {
+namespace {
+
+// Long rows go through the grouped kernels; every mode must still follow the pixel rule.
+TEST(Blit, LongRowsFollowThePixelRule) {
+    TVeloraSheet sheet = test::IndexSheet(37, 2);
+    for (int x : {0, 3, 8, 9, 15, 16, 30, 36}) sheet.Row(1)[x] = 0;
+    for (bool transparent : {false, true}) {
+        for (int opacity : {255, 254, 77, 0}) {
+            SCOPED_TRACE(testing::Message() << transparent << " " << opacity);
+            sheet.transparent = transparent;
+            sheet.opacity = opacity;
+            TVeloraBoard board(40, 3);
+            for (int x = 0; x < 40; ++x) board.Row(2)[x] = static_cast<std::uint16_t>(x * 1637);
+            board.DrawSheet(1, 1, sheet, sheet.Bounds());
+            for (int x = 0; x < 37; ++x) {
+                const std::uint8_t index = sheet.Row(1)[x];
+                const auto before = static_cast<std::uint16_t>((x + 1) * 1637);
+                const std::uint16_t color = sheet.colorTable()[index];
+                std::uint16_t expected = opacity > 254 ? color : BlendPixel(color, before, opacity);
+                if (transparent && index == 0) expected = before;
+                EXPECT_EQ(board.Row(2)[x + 1], expected) << x;
+            }
+        }
+    }
 }
 
 }  // namespace
