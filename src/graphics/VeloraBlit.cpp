@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -26,14 +27,79 @@ inline void Put(std::uint16_t& d, std::uint8_t i, const std::uint16_t* table, in
     }
 }
 
+// Row kernels of the plain blit, written so the compiler can keep them tight: the blend
+// gathers the row's colours first and then mixes whole rows in 16-bit lanes.
+// Eight plain look-ups; a fixed count keeps this scalar and unrolled, which beats what the
+// compiler makes of an open-ended loop here.
+inline void Copy8(std::uint16_t* __restrict dst, const std::uint8_t* __restrict src,
+                  const std::uint16_t* __restrict table) {
+    for (int k = 0; k < 8; ++k) dst[k] = table[src[k]];
+}
+
+void RowOpaque(std::uint16_t* __restrict dst, const std::uint8_t* __restrict src,
+               const std::uint16_t* __restrict table, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) Copy8(dst + i, src + i, table);
+    for (; i < n; ++i) dst[i] = table[src[i]];
+}
+
+// Eight pixels at a time: a group without index 0 is copied as in the opaque kernel.
+void RowKeyed(std::uint16_t* __restrict dst, const std::uint8_t* __restrict src,
+              const std::uint16_t* __restrict table, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t group;
+        std::memcpy(&group, src + i, 8);
+        const bool hasZero =
+            ((group - 0x0101010101010101ULL) & ~group & 0x8080808080808080ULL) != 0;
+        if (!hasZero) {
+            Copy8(dst + i, src + i, table);
+            continue;
+        }
+        for (int k = i; k < i + 8; ++k)
+            if (src[k] != 0) dst[k] = table[src[k]];
+    }
+    for (; i < n; ++i)
+        if (src[i] != 0) dst[i] = table[src[i]];
+}
+
+template <bool Keyed>
+void RowBlend(std::uint16_t* __restrict dst, const std::uint8_t* __restrict src,
+              const std::uint16_t* __restrict table, int n, int opacity,
+              std::uint16_t* __restrict colors) {
+    for (int i = 0; i < n; ++i) colors[i] = table[src[i]];
+    // e S + f D is at most 257 * 63 per field, so every step fits in 16 bits.
+    const auto e = static_cast<std::uint16_t>(opacity + 1);
+    const auto f = static_cast<std::uint16_t>(256 - opacity);
+    for (int i = 0; i < n; ++i) {
+        const std::uint16_t s = colors[i], d = dst[i];
+        const auto red = static_cast<std::uint16_t>(e * (s >> 11) + f * (d >> 11)) >> 8;
+        const auto green =
+            static_cast<std::uint16_t>(e * ((s >> 5) & 63) + f * ((d >> 5) & 63)) >> 8;
+        const auto blue = static_cast<std::uint16_t>(e * (s & 31) + f * (d & 31)) >> 8;
+        const auto mixed = static_cast<std::uint16_t>(red << 11 | green << 5 | blue);
+        if constexpr (Keyed) {
+            dst[i] = src[i] != 0 ? mixed : d;
+        } else {
+            dst[i] = mixed;
+        }
+    }
+}
+
 template <bool Keyed, bool Blend>
 void CopyRows(const TBoardView& board, const TSheetView& sheet, const TBlitArea& a) {
     const std::uint16_t* table = sheet.colorTable;
-    const int opacity = sheet.opacity;
+    std::vector<std::uint16_t> colors(Blend ? static_cast<std::size_t>(a.w) : 0);
     for (int j = 0; j < a.h; ++j) {
         const std::uint8_t* src = sheet.Row(a.sy + j) + a.sx;
         std::uint16_t* dst = board.Row(a.dy + j) + a.dx;
-        for (int i = 0; i < a.w; ++i) Put<Keyed, Blend>(dst[i], src[i], table, opacity);
+        if constexpr (Blend) {
+            RowBlend<Keyed>(dst, src, table, a.w, sheet.opacity, colors.data());
+        } else if constexpr (Keyed) {
+            RowKeyed(dst, src, table, a.w);
+        } else {
+            RowOpaque(dst, src, table, a.w);
+        }
     }
 }
 

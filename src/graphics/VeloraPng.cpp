@@ -102,7 +102,8 @@ private:
         if (width > INT_MAX || height > INT_MAX) Invalid();
         const unsigned long long rowBytes = static_cast<unsigned long long>(width) * (bits / 8);
         if (rowBytes + 1 > UINT_MAX) Invalid();
-        const unsigned long long total = (rowBytes + 1) * height;
+        // The row buffers count too, even for a picture of no rows.
+        const unsigned long long total = (rowBytes + 1) * std::max<std::uint32_t>(height, 1);
         if (total > in_.Remaining() * kMaxInflateRatio + kSlack) Invalid();
         bitmap_.Resize(static_cast<int>(width), static_cast<int>(height), bits);
         rowSize_ = static_cast<std::size_t>(rowBytes) + 1;
