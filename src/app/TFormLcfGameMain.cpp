@@ -29,7 +29,8 @@ TFormLcfGameMain::TFormLcfGameMain(IPlatform& platform, const TCommandLine& comm
       platform_(platform),
       commandLine_(commandLine),
       draw_(platform),
-      lookup_(env.gameFolder, env.runtimePackageFolder) {}
+      lookup_(env.gameFolder, env.runtimePackageFolder),
+      settings_(std::move(env.settings)) {}
 
 TFormLcfGameMain::~TFormLcfGameMain() = default;
 
@@ -69,6 +70,7 @@ void TFormLcfGameMain::FormShow() {
     }
     input_ = std::make_unique<TMultiInput>(platform_);
     input_->Start();
+    LoadTextServices();
 
     scenes_[scField] = std::make_unique<TLcfFieldScene>();
     scenes_[scMenu] = std::make_unique<TLcfMenuScene>();
@@ -79,6 +81,22 @@ void TFormLcfGameMain::FormShow() {
     scenes_[scTitle] = std::make_unique<TLcfTitleScene>();
     scenes_[scGameOver] = std::make_unique<TLcfGameOverScene>();
     scenes_[scDebug] = std::make_unique<TLcfDebugScene>();
+}
+
+void TFormLcfGameMain::LoadTextServices() {
+    const int number =
+        commandLine_.encoding.value_or(settings_.encoding.value_or(TCodePage::kDefault));
+    codePage_ = std::make_unique<TCodePage>(number);
+    // Names from game data find their files in the file system's own encoding.
+    fileNames_ = std::make_unique<TTextConverter>("CP" + std::to_string(number), "UTF-8");
+    lookup_.SetNameConverter([this](std::string_view name) {
+        return fileNames_->Convert(name).value_or(std::string(name));
+    });
+    TFontConfig fonts;
+    fonts.halfWidthFile = settings_.halfWidthFont;
+    fonts.gothicFile = settings_.gothicFont;
+    fonts.minchoFile = settings_.minchoFont;
+    glyphs_ = MakeFreeTypeGlyphSource(fonts);
 }
 
 void TFormLcfGameMain::FormCloseQuery() {

@@ -10,9 +10,13 @@
 #include "app/core/TMultiInput.h"
 #include "app/core/TRandom.h"
 #include "app/core/TResourceLookup.h"
+#include "app/core/TUserSettings.h"
 #include "app/core/TVeloraDraw.h"
 #include "field/TLcfScene.h"
+#include "platform/font/TGlyphSource.h"
+#include "platform/font/TTextConverter.h"
 #include "script/state/TLcfgSystem.h"
+#include "ui/TCodePage.h"
 
 namespace zan {
 
@@ -20,6 +24,7 @@ namespace zan {
 struct TGameEnvironment {
     std::string gameFolder;            // with a trailing '/'
     std::string runtimePackageFolder;  // with a trailing '/', or empty
+    TUserSettings settings;
 };
 
 class TFormLcfGameMain {
@@ -45,6 +50,8 @@ public:
     TVeloraDraw& draw() { return draw_; }
     TMultiInput& input() { return *input_; }
     TLcfgSystem& system() { return system_; }
+    const TCodePage& codePage() const { return *codePage_; }
+    TGlyphSource& glyphs() { return *glyphs_; }
     TRandom& random() { return random_; }
     TResourceLookup& lookup() { return lookup_; }
     int resets() const { return resets_; }
@@ -62,12 +69,18 @@ public:
 private:
     // The application's exception event for an error: leave full screen, say what happened.
     int ReportError(const std::string& message);
+    // The code page, the file-name conversion and the fonts; a missing font ends the start.
+    void LoadTextServices();
     void WriteStateDump();
 
     IPlatform& platform_;
     TCommandLine commandLine_;
     TVeloraDraw draw_;
     TResourceLookup lookup_;
+    TUserSettings settings_;
+    std::unique_ptr<TCodePage> codePage_;
+    std::unique_ptr<TTextConverter> fileNames_;
+    std::unique_ptr<TGlyphSource> glyphs_;
     std::unique_ptr<TMultiInput> input_;
     TLcfgSystem system_;
     TRandom random_;

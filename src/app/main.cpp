@@ -45,6 +45,7 @@ int Main(const std::vector<std::string>& args) {
     TGameEnvironment env;
     env.gameFolder = IncludeTrailingSeparator(cl.gameFolder.empty() ? "./" : cl.gameFolder);
     env.runtimePackageFolder = IncludeTrailingSeparator(RuntimePackageFolder(cl, settings));
+    env.settings = settings;
 
     std::unique_ptr<IPlatform> platform;
     THeadlessPlatform* headless = nullptr;

@@ -54,3 +54,12 @@ expect_status(1 --headless --game bare --frames 10)
 if(NOT last_err MATCHES "RunTime Package not found")
   message(FATAL_ERROR "no runtime package message: ${last_err}")
 endif()
+
+# Text services are checked at start: an unknown code page, a font file that is not there.
+expect_status(1 --headless --game game --frames 10 --encoding 4242)
+file(MAKE_DIRECTORY ${WORK}/config/zanplay)
+file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nHalfWidthFont=${WORK}/no-such-font.pcf\n")
+expect_status(1 --headless --game game --frames 10)
+if(NOT last_err MATCHES "Headless: .*no-such-font")
+  message(FATAL_ERROR "no font message: ${last_err}")
+endif()

@@ -40,7 +40,7 @@ protected:
             const std::function<void(TFormLcfGameMain&)>& setUp) {
         args.push_back("--headless");
         const TCommandLine cl = TCommandLine::Parse(args);
-        TFormLcfGameMain form(platform, cl, {game.string() + "/", ""});
+        TFormLcfGameMain form(platform, cl, {game.string() + "/", "", {}});
         TRunControl control(form.draw(), &platform, cl, TInputScript::Parse(script));
         form.draw().onFrameWait = [&, inner = form.draw().onFrameWait](long n) {
             inner(n);
