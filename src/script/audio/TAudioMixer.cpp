@@ -112,6 +112,7 @@ void TAudioMixer::Apply(TMixCommand& command) {
                    [&](TMixPlayMusic& c) {
                        EndMusic();
                        music_ = std::move(c.stream);
+                       musicFresh_ = true;
                        generation_ = c.generation;
                    },
                    [&](TMixStopMusic& c) {
@@ -174,6 +175,11 @@ void TAudioMixer::MixMusic(float* stereo, std::size_t frames) {
     float volume = VolumeGain(volume_);
     float targetLeft = volume * BalanceGain(balance_, false);
     float targetRight = volume * BalanceGain(balance_, true);
+    if (musicFresh_) {
+        musicLeft_ = targetLeft;
+        musicRight_ = targetRight;
+        musicFresh_ = false;
+    }
     // Gain changes glide over one block instead of clicking.
     float stepLeft = (targetLeft - musicLeft_) / static_cast<float>(frames);
     float stepRight = (targetRight - musicRight_) / static_cast<float>(frames);

@@ -122,6 +122,7 @@ private:
     bool fadeStops_ = false;
     int volume_ = 100, tempo_ = 100, balance_ = 50;
     float musicLeft_ = 1, musicRight_ = 1;  // gains reached at the end of the last block
+    bool musicFresh_ = false;               // a new piece starts at its gains, no glide
     std::array<TSoundVoice, kMaxSounds> sounds_;
     std::uint64_t soundSerial_ = 0;
     std::vector<float> scratch_;
