@@ -22,9 +22,12 @@ void Little(std::string& out, std::uint32_t v, int bytes) {
 }  // namespace
 
 void TMidiTrack::Delta(std::uint32_t delta) {
-    std::string vlq(1, static_cast<char>(delta & 0x7F));
-    while (delta >>= 7) vlq.insert(vlq.begin(), static_cast<char>(0x80 | (delta & 0x7F)));
-    bytes_ += vlq;
+    // Seven bits a byte, most significant first.
+    char vlq[5];
+    int n = 0;
+    vlq[n++] = static_cast<char>(delta & 0x7F);
+    while ((delta >>= 7) && n < 5) vlq[n++] = static_cast<char>(0x80 | (delta & 0x7F));
+    while (n > 0) bytes_.push_back(vlq[--n]);
 }
 
 TMidiTrack& TMidiTrack::Event(std::uint32_t delta, std::initializer_list<std::uint8_t> bytes) {
