@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/audio/EAudioFormatError.h"
 
@@ -16,10 +18,42 @@ struct TSdlWavFree {
     void operator()(Uint8* p) const { SDL_FreeWAV(p); }
 };
 
+std::uint32_t U32At(const std::string& s, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(s[at + i]);
+    return v;
+}
+
+void PutU32At(std::string& s, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// SDL sizes its buffers by the chunk sizes a file declares. Cutting every size down to the
+// bytes really present bounds what it allocates by the file's length (and plays a cut file).
+std::string BoundChunkSizes(std::string_view bytes) {
+    std::string riff(bytes);
+    if (riff.size() < 12 || riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0) {
+        throw EAudioFormatError("not a wave file");
+    }
+    PutU32At(riff, 4, static_cast<std::uint32_t>(riff.size() - 8));
+    std::size_t at = 12;
+    while (at + 8 <= riff.size()) {
+        std::size_t left = riff.size() - at - 8;
+        std::uint32_t size = U32At(riff, at + 4);
+        if (size > left) {
+            size = static_cast<std::uint32_t>(left);
+            PutU32At(riff, at + 4, size);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return riff;
+}
+
 }  // namespace
 
-TWaveData DecodeWave(std::string_view bytes) {
-    if (bytes.size() > 0x7FFFFFFF) throw EAudioFormatError("wave file too large");
+TWaveData DecodeWave(std::string_view input) {
+    if (input.size() > (256u << 20)) throw EAudioFormatError("wave file too large");
+    std::string bytes = BoundChunkSizes(input);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) throw EAudioFormatError(SDL_GetError());
     SDL_AudioSpec spec{};

@@ -67,10 +67,14 @@ TEST(TNullAudioOutputTest, WritesTheMixToAWavFile) {
                  std::runtime_error);
 }
 
-// The live output on SDL's silent driver: the mixer runs on the audio thread, music moves on
-// by the wall clock, and the output can be handed away and taken back.
-TEST(TSdlAudioOutputTest, MusicRunsOnTheAudioThread) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+// The live output on SDL's silent driver, and with no device at all: the mixer runs on its own
+// thread, music moves on by the wall clock, and the output can be handed away and taken back.
+class TSdlAudioOutputTest : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, TSdlAudioOutputTest, testing::Values("dummy", "no-device"));
+
+TEST_P(TSdlAudioOutputTest, MusicRunsOnTheAudioThread) {
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
     auto dir = test::TestFolder();
     test::WriteFile(dir / "piece.mid", test::OneNoteMidi(100000));
     TMelvoxOptions options;
@@ -96,6 +100,7 @@ TEST(TSdlAudioOutputTest, MusicRunsOnTheAudioThread) {
     MelvoxStopMusic(melvox);
     EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 0);
     MelvoxRelease(melvox);
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(TFluidMidiSynthTest, RendersAPieceWithTheSystemSoundFont) {

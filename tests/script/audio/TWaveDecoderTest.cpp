@@ -37,6 +37,12 @@ std::string ImaAdpcmWave(int startValue) {
     return out + data;
 }
 
+// The data chunk claims 2 GB: what is present plays, and nothing that large is allocated.
+std::string Overstated(std::string wave) {
+    wave[wave.size() - 6 - 4 + 3] = static_cast<char>(0x80);
+    return wave;
+}
+
 TEST(TWaveDecoderTest, KindsDecodeToStereoFloat) {
     struct Case {
         const char* name;
@@ -51,6 +57,8 @@ TEST(TWaveDecoderTest, KindsDecodeToStereoFloat) {
         {"16-bit stereo", test::WaveBytes(44100, 2, 16, {8192, -8192, 0, 0}), 44100, 2, 0.25f,
          -0.25f},
         {"IMA ADPCM", ImaAdpcmWave(8192), 8000, 505, 0.25f, 0.25f},
+        {"data cut short", Overstated(test::WaveBytes(8000, 1, 16, {8192, 0, 0})), 8000, 3, 0.25f,
+         0.25f},
     };
     for (const auto& c : cases) {
         TWaveData wave = DecodeWave(c.bytes);
