@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zan::EAudioFormatError&) {
     }
     try {
-        zan::TWaveMusicStream stream(
-            std::make_shared<const zan::TWaveData>(zan::DecodeWave(bytes)), kRate);
+        zan::TWaveMusicStream stream(std::make_shared<const zan::TWaveData>(zan::DecodeWave(bytes)),
+                                     kRate);
         Play(stream);
     } catch (const zan::EAudioFormatError&) {
     }

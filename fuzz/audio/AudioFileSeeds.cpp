@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
         std::ofstream(dir / name, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     };
-    std::string notes("\x00\xFF\x51\x03\x07\xA1\x20\x00\xC0\x05\x00\x90\x3C\x64\x60\x3E\x50"
-                      "\x60\x80\x3C\x00\x00\xF0\x02\x7E\xF7\x81\x00\xFF\x2F\x00",
-                      31);
+    std::string notes(
+        "\x00\xFF\x51\x03\x07\xA1\x20\x00\xC0\x05\x00\x90\x3C\x64\x60\x3E\x50"
+        "\x60\x80\x3C\x00\x00\xF0\x02\x7E\xF7\x81\x00\xFF\x2F\x00",
+        31);
     put("notes.mid", Midi(0, 96, notes));
     put("frames.mid", Midi(1, 0xE728, notes));
     std::string pcm;
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     put("pcm16.wav", Wave(1, 2, 16, 4, "", pcm));
     put("pcm8.wav", Wave(1, 1, 8, 1, "", std::string(40, '\x90')));
     std::string ima = "\x02\x00\xF9\x01";  // cbSize 2, 505 samples a block
-    put("ima.wav", Wave(0x11, 1, 4, 256, ima, std::string("\x00\x20\x00\x00", 4) +
-                                                  std::string(252, '\x17')));
+    put("ima.wav",
+        Wave(0x11, 1, 4, 256, ima, std::string("\x00\x20\x00\x00", 4) + std::string(252, '\x17')));
     return 0;
 }

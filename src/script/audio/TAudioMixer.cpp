@@ -215,12 +215,14 @@ void TAudioMixer::MixSounds(float* stereo, std::size_t frames) {
 
 void TAudioMixer::Render(float* stereo, std::size_t frames) {
     TakePosted();
+    bool holdMusic = holdLonePlay_ && !working_.empty() &&
+                     std::holds_alternative<TMixPlayMusic>(working_.back());
     for (auto& c : working_) Apply(c);
     working_.clear();
     std::fill_n(stereo, 2 * frames, 0.0f);
     for (std::size_t done = 0; done < frames;) {
         std::size_t n = std::min(frames - done, kBlockFrames);
-        MixMusic(stereo + 2 * done, n);
+        if (!holdMusic) MixMusic(stereo + 2 * done, n);
         MixSounds(stereo + 2 * done, n);
         done += n;
     }

@@ -75,6 +75,10 @@ public:
     void ApplyPosted();
     TMixStatus Status() const;
 
+    // For a live output: a play request that ends a batch waits one block for the fade-in and
+    // setters that follow it, so a piece meant to fade in never starts with a burst at full level.
+    void SetHoldLonePlay(bool on) { holdLonePlay_ = on; }
+
     // Audio thread (or the headless clock).
     void Render(float* stereo, std::size_t frames) override;
 
@@ -123,6 +127,7 @@ private:
     int volume_ = 100, tempo_ = 100, balance_ = 50;
     float musicLeft_ = 1, musicRight_ = 1;  // gains reached at the end of the last block
     bool musicFresh_ = false;               // a new piece starts at its gains, no glide
+    bool holdLonePlay_ = false;
     std::array<TSoundVoice, kMaxSounds> sounds_;
     std::uint64_t soundSerial_ = 0;
     std::vector<float> scratch_;

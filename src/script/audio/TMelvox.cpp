@@ -49,7 +49,9 @@ TMelvox::~TMelvox() {
 }
 
 void TMelvox::Create() {
-    if (!mixer_) mixer_ = std::make_unique<TAudioMixer>(output_->SampleRate());
+    if (mixer_) return;
+    mixer_ = std::make_unique<TAudioMixer>(output_->SampleRate());
+    mixer_->SetHoldLonePlay(Headless() == nullptr);
 }
 
 void TMelvox::InitMidi() {
