@@ -18,6 +18,10 @@ struct TSdlWavFree {
     void operator()(Uint8* p) const { SDL_FreeWAV(p); }
 };
 
+// Bounds on what one file may take: about eleven minutes of 48 kHz stereo when decoded.
+constexpr std::size_t kMaxInputBytes = 64u << 20;
+constexpr std::size_t kMaxDecodedBytes = 256u << 20;
+
 std::uint32_t U32At(const std::string& s, std::size_t at) {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(s[at + i]);
@@ -52,7 +56,7 @@ std::string BoundChunkSizes(std::string_view bytes) {
 }  // namespace
 
 TWaveData DecodeWave(std::string_view input) {
-    if (input.size() > (256u << 20)) throw EAudioFormatError("wave file too large");
+    if (input.size() > kMaxInputBytes) throw EAudioFormatError("wave file too large");
     std::string bytes = BoundChunkSizes(input);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) throw EAudioFormatError(SDL_GetError());
@@ -72,7 +76,9 @@ TWaveData DecodeWave(std::string_view input) {
     std::size_t frameBytes =
         static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     std::size_t usable = frameBytes ? length / frameBytes * frameBytes : 0;
-    std::vector<Uint8> work(usable * static_cast<std::size_t>(cvt.len_mult) + 16);
+    std::size_t workBytes = usable * static_cast<std::size_t>(cvt.len_mult) + 16;
+    if (workBytes > kMaxDecodedBytes) throw EAudioFormatError("wave file too long");
+    std::vector<Uint8> work(workBytes);
     std::memcpy(work.data(), pcm.get(), usable);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(usable);

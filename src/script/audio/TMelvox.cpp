@@ -14,7 +14,7 @@ namespace zan {
 namespace {
 
 // Larger files are no music or sound a game ships; refusing them bounds the allocation.
-constexpr std::streamoff kMaxFileBytes = 256ll << 20;
+constexpr std::streamoff kMaxFileBytes = 64ll << 20;
 // The status word carries 30 bits of generation.
 constexpr std::uint32_t kGenerationMask = (1u << 30) - 1;
 
