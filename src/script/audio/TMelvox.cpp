@@ -142,7 +142,13 @@ void TMelvox::StopMusic() {
 }
 
 void TMelvox::FadeOutMusic(int milliseconds) {
-    if (mixer_) Post(TMixFadeOutMusic{milliseconds});
+    if (!mixer_) return;
+    // No time to fade: a stop, which the caller sees at once.
+    if (milliseconds <= 0) {
+        StopMusic();
+    } else {
+        Post(TMixFadeOutMusic{milliseconds});
+    }
 }
 
 TMixStatus TMelvox::CurrentStatus() const {

@@ -95,6 +95,7 @@ TEST_F(TMelvoxTest, FadeOutEndsInStop) {
         PlayMusic(HalfSecondMidi());
         Advance(100);
         MelvoxFadeOutMusic(m(), ms);
+        EXPECT_EQ(MelvoxGetMusicPlaying(m()), ms > 0 ? 1 : 0);
         if (ms > 0) {
             auto fading = Advance(ms / 2);
             EXPECT_EQ(MelvoxGetMusicPlaying(m()), 1);
