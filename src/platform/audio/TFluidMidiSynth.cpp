@@ -1,0 +1,131 @@
+// The FluidSynth backend of our MIDI synthesizer, and the search for a General MIDI soundfont.
+#include "platform/audio/TFluidMidiSynth.h"
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace zan {
+
+namespace {
+
+std::atomic<bool> gNoSoundFontSaid{false};
+
+void SayOnce(const std::string& text) {
+    if (!gNoSoundFontSaid.exchange(true)) std::fprintf(stderr, "zanplay: %s\n", text.c_str());
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// FluidSynth talks on stderr about every preset it cannot find; keep only real errors.
+void QuietFluidLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    });
+}
+
+class TFluidMidiSynth : public TMidiSynth {
+public:
+    TFluidMidiSynth(fluid_settings_t* settings, fluid_synth_t* synth)
+        : settings_(settings), synth_(synth) {}
+    ~TFluidMidiSynth() override {
+        delete_fluid_synth(synth_);
+        delete_fluid_settings(settings_);
+    }
+    TFluidMidiSynth(const TFluidMidiSynth&) = delete;
+    TFluidMidiSynth& operator=(const TFluidMidiSynth&) = delete;
+
+    void Send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override {
+        int ch = status & 0x0F;
+        switch (status & 0xF0) {
+            case 0x80:
+                fluid_synth_noteoff(synth_, ch, data1);
+                break;
+            case 0x90:
+                if (data2 == 0) {
+                    fluid_synth_noteoff(synth_, ch, data1);
+                } else {
+                    fluid_synth_noteon(synth_, ch, data1, data2);
+                }
+                break;
+            case 0xA0:
+                fluid_synth_key_pressure(synth_, ch, data1, data2);
+                break;
+            case 0xB0:
+                fluid_synth_cc(synth_, ch, data1, data2);
+                break;
+            case 0xC0:
+                fluid_synth_program_change(synth_, ch, data1);
+                break;
+            case 0xD0:
+                fluid_synth_channel_pressure(synth_, ch, data1);
+                break;
+            case 0xE0:
+                fluid_synth_pitch_bend(synth_, ch, data1 | (data2 << 7));
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Reset() override { fluid_synth_system_reset(synth_); }
+
+    void Render(float* left, float* right, std::size_t frames) override {
+        fluid_synth_write_float(synth_, static_cast<int>(frames), left, 0, 1, right, 0, 1);
+    }
+
+private:
+    fluid_settings_t* settings_;
+    fluid_synth_t* synth_;
+};
+
+}  // namespace
+
+std::string FindSoundFont(const std::string& configured) {
+    if (IsFile(configured)) return configured;
+    if (const char* env = std::getenv("ZANPLAY_SOUNDFONT"); env && IsFile(env)) return env;
+    for (const char* path :
+         {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+          "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+          "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/soundfonts/default.sf2"}) {
+        if (IsFile(path)) return path;
+    }
+    return {};
+}
+
+std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::string& soundfont) {
+    std::string path = FindSoundFont(soundfont);
+    if (path.empty()) {
+        SayOnce("no General MIDI soundfont found (set ZANPLAY_SOUNDFONT); MIDI music is silent");
+        return nullptr;
+    }
+    QuietFluidLog();
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings) return nullptr;
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid_settings_setint(settings, "synth.polyphony", 128);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    if (!synth) {
+        delete_fluid_settings(settings);
+        return nullptr;
+    }
+    auto result = std::make_unique<TFluidMidiSynth>(settings, synth);
+    if (fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
+        SayOnce("cannot load the soundfont " + path + "; MIDI music is silent");
+        return nullptr;
+    }
+    return result;
+}
+
+}  // namespace zan

@@ -1,0 +1,47 @@
+// The headless output: no device; audio is mixed only when the virtual clock advances.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/TAudioOutput.h"
+#include "platform/audio/TWavFileWriter.h"
+
+namespace zan {
+
+class TNullAudioOutput : public TAudioOutput {
+public:
+    explicit TNullAudioOutput(int sampleRate = 48000);
+
+    int SampleRate() const override { return sampleRate_; }
+    void Start(TAudioSource& source) override { source_ = &source; }
+    void Stop() override { source_ = nullptr; }
+    bool Running() const override { return source_ != nullptr; }
+
+    // Mixes exactly the frames that fall into the next milliseconds of virtual time (fractions
+    // carry over, so 60 calls of 1000/60 ms make one second). Stopped: time passes in silence.
+    void Advance(double milliseconds);
+    void AdvanceFrames(std::size_t frames);
+
+    // Appends everything mixed from now on to a WAV file (throws "Cannot open file %s").
+    void WriteTo(const std::string& path);
+    void CloseFile();
+
+    // Keeps the mixed frames in memory, for tests.
+    void SetCapture(bool on) { capture_ = on; }
+    const std::vector<float>& Captured() const { return captured_; }
+    void ClearCaptured() { captured_.clear(); }
+
+private:
+    int sampleRate_;
+    TAudioSource* source_ = nullptr;
+    double pendingFrames_ = 0;
+    std::vector<float> buffer_;
+    std::unique_ptr<TWavFileWriter> file_;
+    bool capture_ = false;
+    std::vector<float> captured_;
+};
+
+}  // namespace zan

@@ -1,0 +1,122 @@
+// The live output: one stereo SDL audio device whose callback pulls from our mixer.
+#include "platform/audio/TSdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace zan {
+
+namespace {
+
+// About 21 ms at 48 kHz: short enough for interface sounds, long enough for the synth.
+constexpr int kDeviceFrames = 1024;
+
+std::atomic<bool> gNoDeviceSaid{false};
+
+void SayNoDeviceOnce(const char* why) {
+    if (!gNoDeviceSaid.exchange(true)) {
+        std::fprintf(stderr, "zanplay: no audio device (%s); sound is off\n", why);
+    }
+}
+
+class TSdlAudioOutput : public TAudioOutput {
+public:
+    explicit TSdlAudioOutput(int sampleRate) : sampleRate_(sampleRate) {}
+    ~TSdlAudioOutput() override {
+        Stop();
+        if (sdlReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int SampleRate() const override { return sampleRate_; }
+    bool Running() const override { return source_ != nullptr; }
+
+    void Start(TAudioSource& source) override {
+        Stop();
+        source_ = &source;
+        if (!sdlTried_) {
+            sdlTried_ = true;
+            sdlReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        }
+        if (sdlReady_) {
+            SDL_AudioSpec want{};
+            want.freq = sampleRate_;
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = kDeviceFrames;
+            want.callback = &TSdlAudioOutput::Callback;
+            want.userdata = this;
+            SDL_AudioSpec have{};
+            // No changes allowed: SDL converts, and our rate stays what the synth was made for.
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (device_ != 0) {
+                SDL_PauseAudioDevice(device_, 0);
+                return;
+            }
+        }
+        SayNoDeviceOnce(SDL_GetError());
+        StartClock();
+    }
+
+    void Stop() override {
+        if (device_ != 0) {
+            SDL_CloseAudioDevice(device_);  // waits for a running callback to return
+            device_ = 0;
+        }
+        if (clock_.joinable()) {
+            clockStop_ = true;
+            clock_.join();
+            clockStop_ = false;
+        }
+        source_ = nullptr;
+    }
+
+private:
+    static void Callback(void* user, Uint8* stream, int len) {
+        auto* self = static_cast<TSdlAudioOutput*>(user);
+        self->source_->Render(reinterpret_cast<float*>(stream),
+                              static_cast<std::size_t>(len) / (2 * sizeof(float)));
+    }
+
+    // Without a device, mix into nothing at the pace of the wall clock.
+    void StartClock() {
+        clock_ = std::thread([this] {
+            std::vector<float> scratch(kDeviceFrames * 2);
+            auto start = std::chrono::steady_clock::now();
+            long long done = 0;
+            while (!clockStop_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                auto elapsed = std::chrono::steady_clock::now() - start;
+                long long due =
+                    std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() *
+                    sampleRate_ / 1000000;
+                while (done < due && !clockStop_) {
+                    long long n = std::min<long long>(due - done, kDeviceFrames);
+                    source_->Render(scratch.data(), static_cast<std::size_t>(n));
+                    done += n;
+                }
+            }
+        });
+    }
+
+    int sampleRate_;
+    bool sdlTried_ = false;
+    bool sdlReady_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    TAudioSource* source_ = nullptr;
+    std::thread clock_;
+    std::atomic<bool> clockStop_{false};
+};
+
+}  // namespace
+
+std::unique_ptr<TAudioOutput> CreateSdlAudioOutput(int sampleRate) {
+    return std::make_unique<TSdlAudioOutput>(sampleRate);
+}
+
+}  // namespace zan

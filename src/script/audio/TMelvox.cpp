@@ -1,0 +1,216 @@
+// The audio library: music and sounds from MIDI and wave files, one instance for the program.
+#include "script/audio/TMelvox.h"
+
+#include <fstream>
+#include <optional>
+
+#include "platform/audio/EAudioFormatError.h"
+#include "platform/audio/TFluidMidiSynth.h"
+#include "platform/audio/TWaveDecoder.h"
+#include "script/audio/TMidiFile.h"
+
+namespace zan {
+
+namespace {
+
+// Larger files are no music or sound a game ships; refusing them bounds the allocation.
+constexpr std::streamoff kMaxFileBytes = 64ll << 20;
+// The status word carries 30 bits of generation.
+constexpr std::uint32_t kGenerationMask = (1u << 30) - 1;
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes) return std::nullopt;
+    in.seekg(0);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
+
+bool IsWave(const std::string& bytes) {
+    return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 &&
+           bytes.compare(8, 4, "WAVE") == 0;
+}
+
+}  // namespace
+
+TMelvox::TMelvox(TMelvoxOptions options)
+    : output_(std::move(options.output)),
+      soundfont_(std::move(options.soundfont)),
+      synthFactory_(std::move(options.synthFactory)) {
+    if (!output_) output_ = std::make_unique<TNullAudioOutput>();
+}
+
+TMelvox::~TMelvox() {
+    Release();
+}
+
+void TMelvox::Create() {
+    if (mixer_) return;
+    mixer_ = std::make_unique<TAudioMixer>(output_->SampleRate());
+    mixer_->SetHoldLonePlay(Headless() == nullptr);
+}
+
+void TMelvox::InitMidi() {
+    if (!mixer_ || midiReady_) return;
+    midiReady_ = true;
+    // Loading the soundfont takes a while; it happens here, before the mixer sees the synth.
+    int rate = output_->SampleRate();
+    auto synth = synthFactory_ ? synthFactory_(rate) : CreateFluidMidiSynth(rate, soundfont_);
+    if (synth) Post(TMixSetSynth{std::move(synth)});
+}
+
+void TMelvox::InitWave() {
+    if (!mixer_ || waveReady_) return;
+    waveReady_ = true;
+    output_->Start(*mixer_);
+}
+
+void TMelvox::TermWave() {
+    if (!mixer_ || !waveReady_) return;
+    output_->Stop();
+    waveReady_ = false;
+    // The music waits for the output to come back; sounds are over.
+    Post(TMixStopSound{});
+}
+
+void TMelvox::Release() {
+    if (!mixer_) return;
+    output_->Stop();
+    mixer_.reset();
+    reserved_.clear();
+    midiReady_ = waveReady_ = false;
+    musicRequested_ = false;
+}
+
+void TMelvox::Post(TMixCommand command) {
+    mixer_->Post(std::move(command));
+    // No output pulls: apply at once, so no commands pile up and the state stays current.
+    if (!output_->Running()) mixer_->ApplyPosted();
+}
+
+void TMelvox::PlayMusic(const std::string& path) {
+    if (!mixer_) return;
+    std::unique_ptr<TMusicStream> stream;
+    if (auto bytes = ReadFile(path)) {
+        try {
+            int rate = output_->SampleRate();
+            if (IsWave(*bytes)) {
+                stream = std::make_unique<TWaveMusicStream>(
+                    std::make_shared<const TWaveData>(DecodeWave(*bytes)), rate);
+            } else {
+                stream = std::make_unique<TMidiMusicStream>(TMidiFile::Parse(*bytes), rate);
+            }
+        } catch (const EAudioFormatError&) {
+            stream.reset();
+        }
+    }
+    generation_ = (generation_ + 1) & kGenerationMask;
+    musicRequested_ = stream != nullptr;
+    // A file that cannot play is silence: whatever played before stops.
+    if (stream) {
+        Post(TMixPlayMusic{std::move(stream), generation_});
+    } else {
+        Post(TMixStopMusic{generation_});
+    }
+}
+
+void TMelvox::FadeInMusic(int milliseconds) {
+    if (mixer_) Post(TMixFadeInMusic{milliseconds});
+}
+
+void TMelvox::SetMusicVolume(int volume) {
+    if (mixer_) Post(TMixMusicVolume{volume});
+}
+
+void TMelvox::SetMusicSpeed(int tempo) {
+    if (mixer_) Post(TMixMusicSpeed{tempo});
+}
+
+void TMelvox::SetMusicPanpot(int balance) {
+    if (mixer_) Post(TMixMusicPanpot{balance});
+}
+
+void TMelvox::StopMusic() {
+    if (!mixer_) return;
+    generation_ = (generation_ + 1) & kGenerationMask;
+    musicRequested_ = false;
+    Post(TMixStopMusic{generation_});
+}
+
+void TMelvox::FadeOutMusic(int milliseconds) {
+    if (!mixer_) return;
+    // No time to fade: a stop, which the caller sees at once.
+    if (milliseconds <= 0) {
+        StopMusic();
+    } else {
+        Post(TMixFadeOutMusic{milliseconds});
+    }
+}
+
+TMixStatus TMelvox::CurrentStatus() const {
+    TMixStatus status;
+    if (!mixer_) return status;
+    status = mixer_->Status();
+    if (status.generation != generation_) {
+        // The mixer has not reached the last request yet: answer for the request.
+        status = TMixStatus{generation_, musicRequested_, false, 0};
+    }
+    return status;
+}
+
+int TMelvox::GetMusicPlaying() const {
+    return CurrentStatus().playing ? 1 : 0;
+}
+
+int TMelvox::GetMusicLooping() const {
+    return CurrentStatus().looped ? 1 : 0;
+}
+
+int TMelvox::GetMidiTick() const {
+    return static_cast<int>(CurrentStatus().tick);
+}
+
+std::shared_ptr<const TWaveData> TMelvox::LoadSound(const std::string& path) const {
+    auto bytes = ReadFile(path);
+    if (!bytes) return nullptr;
+    try {
+        return std::make_shared<const TWaveData>(DecodeWave(*bytes));
+    } catch (const EAudioFormatError&) {
+        return nullptr;
+    }
+}
+
+void TMelvox::PlaySoundEx(const std::string& path, int volume, int tempo, int balance) {
+    // Without the wave output sounds are dropped, as the output would have them.
+    if (!mixer_ || !waveReady_) return;
+    std::shared_ptr<const TWaveData> wave;
+    if (auto found = reserved_.find(path); found != reserved_.end()) {
+        wave = found->second.wave;
+    } else {
+        wave = LoadSound(path);
+    }
+    if (wave) Post(TMixPlaySound{std::move(wave), volume, tempo, balance});
+}
+
+void TMelvox::StopSound() {
+    if (mixer_) Post(TMixStopSound{});
+}
+
+void TMelvox::ReserveSound(const std::string& path) {
+    if (!mixer_) return;
+    auto [entry, added] = reserved_.try_emplace(path);
+    if (added) entry->second.wave = LoadSound(path);
+    ++entry->second.count;
+}
+
+void TMelvox::CancelSound(const std::string& path) {
+    auto entry = reserved_.find(path);
+    if (entry == reserved_.end()) return;
+    if (--entry->second.count <= 0) reserved_.erase(entry);
+}
+
+}  // namespace zan

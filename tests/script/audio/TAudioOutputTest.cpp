@@ -1,0 +1,139 @@
+// The outputs and the synth backend: headless timing, WAV capture, the live device, FluidSynth.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "AudioFixtures.h"
+#include "platform/audio/TFluidMidiSynth.h"
+#include "platform/audio/TNullAudioOutput.h"
+#include "platform/audio/TSdlAudioOutput.h"
+#include "script/audio/Melvox.h"
+
+namespace zan {
+namespace {
+
+// A source whose every frame is (0.5, -0.5) and that counts what it gave.
+class TSteadySource : public TAudioSource {
+public:
+    void Render(float* stereo, std::size_t frames) override {
+        for (std::size_t i = 0; i < frames; ++i) {
+            stereo[2 * i] = 0.5f;
+            stereo[2 * i + 1] = -0.5f;
+        }
+        rendered += frames;
+    }
+    std::size_t rendered = 0;
+};
+
+std::uint32_t U32At(const std::string& s, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(s[at + i]);
+    return v;
+}
+
+TEST(TNullAudioOutputTest, FramesFollowTheVirtualClockExactly) {
+    TNullAudioOutput out(44100);
+    TSteadySource source;
+    out.Start(source);
+    for (int frame = 0; frame < 60; ++frame) out.Advance(1000.0 / 60);
+    EXPECT_EQ(source.rendered, 44100u);
+    out.Stop();
+    out.Advance(1000);
+    EXPECT_EQ(source.rendered, 44100u);
+}
+
+TEST(TNullAudioOutputTest, WritesTheMixToAWavFile) {
+    auto path = (test::TestFolder() / "out.wav").string();
+    {
+        TNullAudioOutput out(48000);
+        TSteadySource source;
+        out.Start(source);
+        out.WriteTo(path);
+        out.Advance(250);
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 44u + 12000u * 4u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(U32At(bytes, 4), bytes.size() - 8);
+    EXPECT_EQ(U32At(bytes, 24), 48000u);
+    EXPECT_EQ(U32At(bytes, 40), 12000u * 4u);
+    EXPECT_EQ(U32At(bytes, 44), 0xC000'4000u);  // left 16384, right -16384
+    EXPECT_THROW(TNullAudioOutput().WriteTo((test::TestFolder() / "no/such/dir").string()),
+                 std::runtime_error);
+}
+
+// The live output on SDL's silent driver, and with no device at all: the mixer runs on its own
+// thread, music moves on by the wall clock, and the output can be handed away and taken back.
+class TSdlAudioOutputTest : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, TSdlAudioOutputTest, testing::Values("dummy", "no-device"));
+
+TEST_P(TSdlAudioOutputTest, MusicRunsOnTheAudioThread) {
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    auto dir = test::TestFolder();
+    test::WriteFile(dir / "piece.mid", test::OneNoteMidi(100000));
+    TMelvoxOptions options;
+    options.output = CreateSdlAudioOutput(48000);
+    options.synthFactory = [](int) { return std::make_unique<test::TToneSynth>(); };
+    TMelvox melvox(std::move(options));
+    MelvoxCreate(melvox);
+    MelvoxInitMidi(melvox);
+    MelvoxInitWave(melvox);
+    MelvoxPlayMusic(melvox, (dir / "piece.mid").string());
+    MelvoxPlaySoundEx(melvox, (dir / "piece.mid").string(), 100, 100, 50);  // not a wave: nothing
+    EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 1);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (MelvoxGetMidiTick(melvox) < 50 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(MelvoxGetMidiTick(melvox), 50);
+    MelvoxTermWave(melvox);
+    int paused = MelvoxGetMidiTick(melvox);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(MelvoxGetMidiTick(melvox), paused);
+    MelvoxInitWave(melvox);
+    MelvoxStopMusic(melvox);
+    EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 0);
+    MelvoxRelease(melvox);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(TFluidMidiSynthTest, RendersAPieceWithTheSystemSoundFont) {
+    if (FindSoundFont("").empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    auto dir = test::TestFolder();
+    test::WriteFile(dir / "piece.mid", test::MidiBytes(0, 480,
+                                                       {test::TMidiTrack()
+                                                            .Event(0, {0xC0, 0})
+                                                            .Event(0, {0x90, 60, 110})
+                                                            .Event(480, {0x80, 60, 0})
+                                                            .End()}));
+    TMelvox melvox;  // headless, FluidSynth on the found soundfont
+    MelvoxCreate(melvox);
+    MelvoxInitMidi(melvox);
+    MelvoxInitWave(melvox);
+    melvox.Headless()->SetCapture(true);
+    for (auto [volume, heard] : {std::pair{100, true}, {0, false}}) {
+        MelvoxPlayMusic(melvox, (dir / "piece.mid").string());
+        MelvoxSetMusicVolume(melvox, volume);
+        melvox.Headless()->ClearCaptured();
+        melvox.Headless()->Advance(300);
+        EXPECT_EQ(test::Rms(melvox.Headless()->Captured(), 0) > 1e-3, heard) << volume;
+    }
+}
+
+TEST(TFluidMidiSynthTest, SoundFontSearchPrefersTheSetting) {
+    auto dir = test::TestFolder();
+    test::WriteFile(dir / "mine.sf2", "x");
+    EXPECT_EQ(FindSoundFont((dir / "mine.sf2").string()), (dir / "mine.sf2").string());
+    setenv("ZANPLAY_SOUNDFONT", (dir / "mine.sf2").string().c_str(), 1);
+    EXPECT_EQ(FindSoundFont((dir / "absent.sf2").string()), (dir / "mine.sf2").string());
+    unsetenv("ZANPLAY_SOUNDFONT");
+}
+
+}  // namespace
+}  // namespace zan
