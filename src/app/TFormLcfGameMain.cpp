@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <new>
 
 #include "app/core/TIniFile.h"
@@ -18,6 +19,8 @@
 #include "field/TLcfTitleScene.h"
 #include "graphics/TVeloraBoard.h"
 #include "platform/TFileSystem.h"
+#include "platform/audio/TSdlAudioOutput.h"
+#include "script/audio/Melvox.h"
 #include "ui/scene/TLcfDebugScene.h"
 #include "ui/scene/TLcfNameScene.h"
 
@@ -62,6 +65,7 @@ void TFormLcfGameMain::FormCreate() {
 
 void TFormLcfGameMain::FormShow() {
     draw_.Present();
+    StartAudio();
     if (commandLine_.seed) {
         random_.Seed(*commandLine_.seed);
     } else {
@@ -81,6 +85,34 @@ void TFormLcfGameMain::FormShow() {
     scenes_[scTitle] = std::make_unique<TLcfTitleScene>();
     scenes_[scGameOver] = std::make_unique<TLcfGameOverScene>();
     scenes_[scDebug] = std::make_unique<TLcfDebugScene>();
+}
+
+void TFormLcfGameMain::StartAudio() {
+    TMelvoxOptions options;
+    if (commandLine_.headless) {
+        options.output = std::make_unique<TNullAudioOutput>(48000);
+    } else {
+        options.output = CreateSdlAudioOutput(48000);
+    }
+    options.soundfont = settings_.soundFont;
+    melvox_ = std::make_unique<TMelvox>(std::move(options));
+    MelvoxCreate(*melvox_);
+    MelvoxInitMidi(*melvox_);
+    MelvoxInitWave(*melvox_);
+    if (!commandLine_.audioOut.empty()) {
+        if (TNullAudioOutput* headless = melvox_->Headless()) {
+            headless->WriteTo(commandLine_.audioOut);
+        } else {
+            std::cerr << "zanplay: --audio-out needs --headless; ignored\n";
+        }
+    }
+}
+
+void TFormLcfGameMain::AdvanceAudio(std::uint64_t milliseconds) {
+    if (!melvox_) return;
+    if (TNullAudioOutput* headless = melvox_->Headless()) {
+        headless->Advance(static_cast<double>(milliseconds));
+    }
 }
 
 void TFormLcfGameMain::LoadTextServices() {
@@ -105,6 +137,7 @@ void TFormLcfGameMain::FormCloseQuery() {
         draw_.Present();
     }
     if (input_) input_->Stop();
+    if (melvox_) MelvoxRelease(*melvox_);
 }
 
 void TFormLcfGameMain::SetScene(int number, std::unique_ptr<TLcfScene> scene) {
@@ -113,6 +146,8 @@ void TFormLcfGameMain::SetScene(int number, std::unique_ptr<TLcfScene> scene) {
 
 void TFormLcfGameMain::ResetToStart() {
     ++resets_;
+    MelvoxStopMusic(*melvox_);
+    MelvoxStopSound(*melvox_);
     draw_.board().Clear(0);
     draw_.board().SetBrightness(0);
     draw_.Present();

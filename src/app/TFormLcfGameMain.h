@@ -15,6 +15,7 @@
 #include "field/TLcfScene.h"
 #include "platform/font/TGlyphSource.h"
 #include "platform/font/TTextConverter.h"
+#include "script/audio/TMelvox.h"
 #include "script/state/TLcfgSystem.h"
 #include "ui/TCodePage.h"
 
@@ -52,9 +53,12 @@ public:
     TLcfgSystem& system() { return system_; }
     const TCodePage& codePage() const { return *codePage_; }
     TGlyphSource& glyphs() { return *glyphs_; }
+    TMelvox& melvox() { return *melvox_; }
     TRandom& random() { return random_; }
     TResourceLookup& lookup() { return lookup_; }
     int resets() const { return resets_; }
+    // Headless: the audio follows the virtual clock by this much.
+    void AdvanceAudio(std::uint64_t milliseconds);
 
     // Start-up facts.
     std::string gameFolder;
@@ -71,6 +75,8 @@ private:
     int ReportError(const std::string& message);
     // The code page, the file-name conversion and the fonts; a missing font ends the start.
     void LoadTextServices();
+    // The audio library on a device, or headless on the virtual clock.
+    void StartAudio();
     void WriteStateDump();
 
     IPlatform& platform_;
@@ -81,6 +87,7 @@ private:
     std::unique_ptr<TCodePage> codePage_;
     std::unique_ptr<TTextConverter> fileNames_;
     std::unique_ptr<TGlyphSource> glyphs_;
+    std::unique_ptr<TMelvox> melvox_;
     std::unique_ptr<TMultiInput> input_;
     TLcfgSystem system_;
     TRandom random_;

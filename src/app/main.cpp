@@ -73,6 +73,7 @@ int Main(const std::vector<std::string>& args) {
 
     TFormLcfGameMain form(*platform, cl, env);
     TRunControl control(form.draw(), headless, cl, std::move(script));
+    control.onTimePassed = [&form](std::uint64_t ms) { form.AdvanceAudio(ms); };
     return form.Run();
 }
 

@@ -26,6 +26,14 @@ if(NOT frames EQUAL 120 OR NOT scene EQUAL 6 OR NOT frameCount EQUAL 100)
   message(FATAL_ERROR "unexpected state: ${state}")
 endif()
 
+# Headless audio follows the virtual clock into a WAV file: 2 s of 48 kHz 16-bit stereo.
+expect_status(0 --headless --game game --frames 120 --audio-out out.wav)
+file(READ ${WORK}/out.wav riff LIMIT 4)
+file(SIZE ${WORK}/out.wav wav_size)
+if(NOT riff STREQUAL "RIFF" OR wav_size LESS 380000)
+  message(FATAL_ERROR "out.wav: '${riff}', ${wav_size} bytes")
+endif()
+
 # F12 returns to the start: the frame count starts again.
 file(WRITE ${WORK}/f12.txt "# reset half-way\n60 f12\n61 -\n")
 expect_status(0 --headless --game game --frames 120 --input f12.txt --dump-state reset.json)
