@@ -256,7 +256,7 @@ void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double c
     const long long right = std::min<long long>(board.width, std::max({x0, x1, x2, x3}));
     const long long bottom = std::min<long long>(board.height, std::max({y0, y1, y2, y3}));
     if (left >= right || top >= bottom) return;
-    // 16.16 fixed point in 32 bits, wrapping as the original integer steps do.
+    // 16.16 fixed point in 32 bits that wrap, so a step far off the sheet stays defined.
     const auto fixed = [](double v) { return static_cast<std::uint32_t>(TruncLong(v * 65536)); };
     const std::uint32_t du = fixed(c / zoom), dv = fixed(-s / zoom);
     const auto ul = static_cast<unsigned>(inside.left), ur = static_cast<unsigned>(inside.right);
