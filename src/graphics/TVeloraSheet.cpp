@@ -189,7 +189,10 @@ TRect Inside(const TRect& r, int width, int height) {
 }  // namespace
 
 bool TVeloraSheet::SameContent(const TRect& a, const TRect& b) const {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    // 64-bit sizes, so that no rectangle can overflow the comparison.
+    const auto width = [](const TRect& r) { return static_cast<long long>(r.right) - r.left; };
+    const auto height = [](const TRect& r) { return static_cast<long long>(r.bottom) - r.top; };
+    if (width(a) != width(b) || height(a) != height(b)) return false;
     if (a.Empty()) return true;
     // Rectangles reaching off the sheet compare as different rather than reading outside.
     if (Inside(a, width_, height_) != a || Inside(b, width_, height_) != b) return false;

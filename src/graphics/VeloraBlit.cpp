@@ -136,6 +136,12 @@ const TTrigTables& Trig() {
     return tables;
 }
 
+// a * b / c in 128 bits: the scaled blits multiply distances that may each be near the
+// 64-bit range when a zoom is extreme.
+long long MulDiv(long long a, long long b, long long c) {
+    return static_cast<long long>(static_cast<__int128>(a) * b / c);
+}
+
 // The part of a source rectangle that lies on the sheet.
 TRect OnSheet(const TSheetView& sheet, const TRect& r) {
     return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, sheet.width),
@@ -212,12 +218,14 @@ void BlitSheetStretched(const TBoardView& board, const TSheetView& sheet, const 
     if (x0 >= x1 || y0 >= y1) return;
     std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
-        const long long sx = sourceRect.left + (x - destRect.left) * sw / dw;
+        const long long sx =
+            sourceRect.left + MulDiv(static_cast<long long>(x) - destRect.left, sw, dw);
         columns[x - x0] = (sx >= 0 && sx < sheet.width) ? static_cast<int>(sx) : -1;
     }
     WithMode(sheet, [&]<bool Keyed, bool Blend>() {
         for (int y = y0; y < y1; ++y) {
-            const long long sy = sourceRect.top + (y - destRect.top) * sh / dh;
+            const long long sy =
+                sourceRect.top + MulDiv(static_cast<long long>(y) - destRect.top, sh, dh);
             if (sy < 0 || sy >= sheet.height) continue;
             const std::uint8_t* src = sheet.Row(static_cast<int>(sy));
             std::uint16_t* dst = board.Row(y) + x0;
@@ -236,7 +244,8 @@ void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double c
     const TRect inside = OnSheet(sheet, sourceRect);
     if (inside.Empty()) return;
     const double s = SinStep(angle), c = CosStep(angle);
-    const double w = sourceRect.Width(), h = sourceRect.Height();
+    const double w = static_cast<double>(sourceRect.right) - sourceRect.left;
+    const double h = static_cast<double>(sourceRect.bottom) - sourceRect.top;
     const long long x0 = TruncLong(centerX - zoom * (pivotX * c - pivotY * s));
     const long long y0 = TruncLong(centerY - zoom * (pivotX * s + pivotY * c));
     const long long x1 = TruncLong(zoom * w * c + x0), y1 = TruncLong(zoom * w * s + y0);
@@ -247,7 +256,7 @@ void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double c
     const long long right = std::min<long long>(board.width, std::max({x0, x1, x2, x3}));
     const long long bottom = std::min<long long>(board.height, std::max({y0, y1, y2, y3}));
     if (left >= right || top >= bottom) return;
-    // 16.16 fixed point in 32 bits, wrapping as the original integer steps do.
+    // 16.16 fixed point in 32 bits that wrap, so a step far off the sheet stays defined.
     const auto fixed = [](double v) { return static_cast<std::uint32_t>(TruncLong(v * 65536)); };
     const std::uint32_t du = fixed(c / zoom), dv = fixed(-s / zoom);
     const auto ul = static_cast<unsigned>(inside.left), ur = static_cast<unsigned>(inside.right);
@@ -285,7 +294,7 @@ void BlitSheetWaved(const TBoardView& board, const TSheetView& sheet, int center
     // Rows on the board whose source row lies on the sheet; the row map only grows, so the
     // visible rows are one run.
     const auto sourceRow = [&](long long y) {
-        return sourceRect.top + std::min(h - 1, h * (y - top) / (bottom - top));
+        return sourceRect.top + std::min(h - 1, MulDiv(h, y - top, bottom - top));
     };
     long long first = std::max<long long>(top, 0), last = std::min<long long>(bottom, board.height);
     while (first < last && sourceRow(first) < 0) ++first;
@@ -297,14 +306,17 @@ void BlitSheetWaved(const TBoardView& board, const TSheetView& sheet, int center
     WithMode(sheet, [&]<bool Keyed, bool Blend>() {
         for (long long j = 0; j < dstVisible; ++j) {
             const long long k =
-                ((phase + srcVisible * j * 256 / dstVisible / period) % 256 + 256) % 256;
-            const long long shift = TruncLong(zoom * (amplitude * SinStep(static_cast<int>(k))));
+                ((phase + MulDiv(srcVisible * 256, j, dstVisible) / period) % 256 + 256) % 256;
+            // Held far beyond the board but short of overflowing the column sums.
+            const long long shift =
+                std::clamp(TruncLong(zoom * (amplitude * SinStep(static_cast<int>(k)))),
+                           -(1LL << 40), 1LL << 40);
             const std::uint8_t* src = sheet.Row(static_cast<int>(sourceRow(first + j)));
             std::uint16_t* dst = board.Row(static_cast<int>(first + j));
             const long long i0 = std::max(0LL, -(left + shift));
             const long long i1 = std::min(dw, board.width - (left + shift));
             for (long long i = i0; i < i1; ++i) {
-                const long long sx = sourceRect.left + std::min(w - 1, w * i / (right - left));
+                const long long sx = sourceRect.left + std::min(w - 1, MulDiv(w, i, right - left));
                 if (sx < 0 || sx >= sheet.width) continue;
                 Put<Keyed, Blend>(dst[left + shift + i], src[sx], sheet.colorTable, sheet.opacity);
             }

@@ -2,7 +2,9 @@
 // geometric variants.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <limits>
 
 #include "PictureFixtures.h"
 #include "graphics/TVeloraBoard.h"
@@ -244,6 +246,60 @@ TEST(Blit, LongRowsFollowThePixelRule) {
                 EXPECT_EQ(board.Row(2)[x + 1], expected) << x;
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace zan
+
+namespace zan {
+namespace {
+
+// Extreme arguments from scripts must neither crash nor touch memory outside the surfaces
+// (the sanitizer build checks the second).
+TEST(Blit, ExtremeArgumentsStayInside) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TRect whole{0, 0, 10, 10}, huge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    const std::vector<std::function<void(TVeloraBoard&, TVeloraSheet&)>> draws = {
+        [&](auto& b, auto& s) { b.DrawSheet(INT_MIN, INT_MAX, s, huge); },
+        [&](auto& b, auto& s) { b.DrawSheet(-3, -3, s, huge); },
+        [&](auto& b, auto& s) { b.DrawSheetStretched(huge, s, whole); },
+        [&](auto& b, auto& s) {
+            b.DrawSheetStretched(TRect{-5, -5, 30, 30}, s, huge);
+        },
+        [&](auto& b, auto& s) {
+            b.DrawSheetStretched(TRect{0, 0, 30, 30}, s, TRect{-4, 3, 5, 40});
+        },
+        [&](auto& b, auto& s) { b.DrawSheetZoomed(5, 5, s, whole, 5, 5, 1e12); },
+        [&](auto& b, auto& s) { b.DrawSheetZoomed(5, 5, s, whole, 5, 5, nan); },
+        [&](auto& b, auto& s) { b.DrawSheetZoomed(1e300, -1e300, s, whole, 5, 5, 3); },
+        [&](auto& b, auto& s) { b.DrawSheetRotated(5, 5, s, whole, 5, 5, 300, 1e-9); },
+        [&](auto& b, auto& s) { b.DrawSheetRotated(5, 5, s, huge, 5, 5, -7, 1e9); },
+        [&](auto& b, auto& s) { b.DrawSheetRotated(nan, 5, s, whole, nan, 5, 3, nan); },
+        [&](auto& b, auto& s) {
+            b.DrawSheetRotated(5, 5, s, TRect{-8, -8, 20, 20}, 0, 0, 33, 0.7);
+        },
+        [&](auto& b, auto& s) { b.DrawSheetWaved(5, 5, s, whole, 5, 5, INT_MAX, 1, INT_MIN, 1e9); },
+        [&](auto& b, auto& s) {
+            b.DrawSheetWaved(5, 5, s, huge, INT_MAX, INT_MAX, -9, 3, 7, 1e-9);
+        },
+        [&](auto& b, auto& s) {
+            b.DrawSheetWaved(INT_MIN, INT_MAX, s, huge, INT_MAX, 1, 9, 1, 0, 1e18);
+        },
+        [&](auto& b, auto& s) {
+            b.DrawSheetWaved(8, 8, s, TRect{-4, -4, 30, 30}, 9, 9, 4, 2, 5, 1.3);
+        },
+    };
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        SCOPED_TRACE(i);
+        TVeloraBoard board(20, 20);
+        TVeloraSheet sheet = test::IndexSheet(10, 10);
+        sheet.opacity = static_cast<int>(i * 17 % 256);
+        sheet.transparent = i % 2 == 0;
+        draws[i](board, sheet);
+        TVeloraSheet target(5, 5);
+        target.CopyFrom(INT_MIN, INT_MAX, huge, sheet);
+        EXPECT_FALSE(sheet.SameContent(huge, TRect{0, 0, 1, 1}));
     }
 }
 
