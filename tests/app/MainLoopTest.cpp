@@ -136,3 +136,28 @@ TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
 
 }  // namespace
 }  // namespace zan
+
+namespace zan {
+namespace {
+
+TEST(SaveFolder, ReadOnlyGamesSaveUnderTheUsersDataFolder) {
+    const fs::path root = fs::temp_directory_path() / "zan-save-folder";
+    fs::remove_all(root);
+    fs::create_directories(root / "My Game");
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    THeadlessPlatform platform;
+    TFormLcfGameMain form(platform, TCommandLine::Parse({"--headless"}),
+                          {(root / "My Game").string() + "/", "", {}});
+    form.FormCreate();
+    EXPECT_EQ(form.gameFolderName, "My Game");
+    EXPECT_EQ(form.SaveFilePath(3), (root / "My Game" / "Save03.lsd").string());
+    form.programReadOnly = true;
+    EXPECT_EQ(form.SaveFilePath(15),
+              (root / "data" / "zanplay" / "My Game" / "Save15.lsd").string());
+    EXPECT_TRUE(fs::is_directory(root / "data" / "zanplay" / "My Game"));
+    unsetenv("XDG_DATA_HOME");
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace zan
