@@ -1,0 +1,61 @@
+// Per-id byte sets of the tables (ranks and flags by id from 1): look-up with a fallback, the
+// length rules applied before writing, and a list that caps its entries' sets by the database.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/TCatalog.h"
+
+namespace zan {
+
+// The stored entry for an id from 1, or fallback for an id outside the stored set. The stored
+// set is the block as read: a count chunk that claims more never makes us read past it.
+inline uint8_t SetEntry(const std::vector<uint8_t>& set, int32_t id, uint8_t fallback) {
+    if (id < 1 || static_cast<size_t>(id) > set.size()) return fallback;
+    return set[static_cast<size_t>(id - 1)];
+}
+
+// Sets the length to count entries; new entries take fill.
+inline void ResizeSet(std::vector<uint8_t>& set, int32_t count, uint8_t fill) {
+    set.resize(count > 0 ? static_cast<size_t>(count) : 0, fill);
+}
+
+// Shortens to the last entry that differs from fill and then to at most limit entries
+// (a negative limit leaves the length uncapped).
+inline void ShortenSet(std::vector<uint8_t>& set, uint8_t fill, int32_t limit) {
+    size_t length = set.size();
+    while (length > 0 && set[length - 1] == fill) --length;
+    if (limit >= 0 && length > static_cast<size_t>(limit)) length = static_cast<size_t>(limit);
+    set.resize(length);
+}
+
+// A list whose entries shorten their condition and attribute sets before they are written.
+// Given the database's conditions and attributes (LimitSetsBy), the sets are also capped by
+// how many of those there are; without them only trailing defaults go.
+// T provides ShortenSets(int32_t conditionLimit, int32_t attributeLimit).
+template <class T>
+class TLcfSetLimitedList : public TCatalogOf<T> {
+public:
+    explicit TLcfSetLimitedList(const char* lookupMessage) : TCatalogOf<T>(lookupMessage) {}
+
+    void LimitSetsBy(const TCatalog* conditionList, const TCatalog* attributeList) {
+        conditions = conditionList;
+        attributes = attributeList;
+    }
+
+    void SaveToStream(TWriteStream& stream) override {
+        int32_t conditionLimit = conditions ? conditions->Count() : -1;
+        int32_t attributeLimit = attributes ? attributes->Count() : -1;
+        for (int32_t i = 0; i < this->Count(); ++i) {
+            this->ItemAt(i)->ShortenSets(conditionLimit, attributeLimit);
+        }
+        TCatalogOf<T>::SaveToStream(stream);
+    }
+
+private:
+    const TCatalog* conditions = nullptr;
+    const TCatalog* attributes = nullptr;
+};
+
+}  // namespace zan
