@@ -32,8 +32,9 @@ inline void ShortenSet(std::vector<uint8_t>& set, uint8_t fill, int32_t limit) {
 
 // A list whose entries shorten their condition and attribute sets before they are written.
 // Given the database's conditions and attributes (LimitSetsBy), the sets are also capped by
-// how many of those there are; without them only trailing defaults go.
-// T provides ShortenSets(int32_t conditionLimit, int32_t attributeLimit).
+// how many of those there are; without them only trailing defaults go. Each set is shortened
+// once, to the smaller of the two lengths, as the editor does.
+// T provides SaveWithLimits(stream, conditionLimit, attributeLimit).
 template <class T>
 class TLcfSetLimitedList : public TCatalogOf<T> {
 public:
@@ -44,13 +45,16 @@ public:
         attributes = attributeList;
     }
 
+    // The list encoding, with each entry written under the caps.
     void SaveToStream(TWriteStream& stream) override {
         int32_t conditionLimit = conditions ? conditions->Count() : -1;
         int32_t attributeLimit = attributes ? attributes->Count() : -1;
+        WriteVarInt(stream, static_cast<uint32_t>(this->Count()));
         for (int32_t i = 0; i < this->Count(); ++i) {
-            this->ItemAt(i)->ShortenSets(conditionLimit, attributeLimit);
+            T* item = this->ItemAt(i);
+            WriteVarInt(stream, static_cast<uint32_t>(item->id));
+            item->SaveWithLimits(stream, conditionLimit, attributeLimit);
         }
-        TCatalogOf<T>::SaveToStream(stream);
     }
 
 private:

@@ -57,8 +57,9 @@ void TLcfItemItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
 }
 // clang-format on
 
-void TLcfItemItem::SaveToStream(TWriteStream& stream) {
-    ShortenSets(-1, -1);
+void TLcfItemItem::SaveWithLimits(TWriteStream& stream, int32_t conditionLimit,
+                                  int32_t attributeLimit) {
+    ShortenSets(conditionLimit, attributeLimit);
     TCatalogItem::SaveToStream(stream);
 }
 

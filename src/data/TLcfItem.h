@@ -61,7 +61,9 @@ public:
     int32_t conditionChance = 0;
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
-    void SaveToStream(TWriteStream& stream) override;
+    void SaveToStream(TWriteStream& stream) override { SaveWithLimits(stream, -1, -1); }
+    // Shortens the sets (a negative limit: no cap), then writes the record.
+    void SaveWithLimits(TWriteStream& stream, int32_t conditionLimit, int32_t attributeLimit);
 
     // Actors beyond the stored set may use the item.
     uint8_t ActorAllowed(int32_t actorId) const { return SetEntry(actors, actorId, 1); }

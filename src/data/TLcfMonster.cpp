@@ -51,8 +51,9 @@ void TLcfMonsterItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
 }
 // clang-format on
 
-void TLcfMonsterItem::SaveToStream(TWriteStream& stream) {
-    ShortenSets(-1, -1);
+void TLcfMonsterItem::SaveWithLimits(TWriteStream& stream, int32_t conditionLimit,
+                                     int32_t attributeLimit) {
+    ShortenSets(conditionLimit, attributeLimit);
     TCatalogItem::SaveToStream(stream);
 }
 

@@ -62,7 +62,9 @@ public:
     TLcfMonsterAct actions;
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
-    void SaveToStream(TWriteStream& stream) override;
+    void SaveToStream(TWriteStream& stream) override { SaveWithLimits(stream, -1, -1); }
+    // Shortens the sets (a negative limit: no cap), then writes the record.
+    void SaveWithLimits(TWriteStream& stream, int32_t conditionLimit, int32_t attributeLimit);
 
     uint8_t ConditionRank(int32_t conditionId) const {
         return SetEntry(conditionRanks, conditionId, kDefaultConditionRank);

@@ -87,8 +87,9 @@ void TLcfPlayerItem::Reset() {
     }
 }
 
-void TLcfPlayerItem::SaveToStream(TWriteStream& stream) {
-    ShortenSets(-1, -1);
+void TLcfPlayerItem::SaveWithLimits(TWriteStream& stream, int32_t conditionLimit,
+                                    int32_t attributeLimit) {
+    ShortenSets(conditionLimit, attributeLimit);
     TCatalogItem::SaveToStream(stream);
 }
 

@@ -59,7 +59,9 @@ public:
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
-    void SaveToStream(TWriteStream& stream) override;
+    void SaveToStream(TWriteStream& stream) override { SaveWithLimits(stream, -1, -1); }
+    // Shortens the sets (a negative limit: no cap), then writes the record.
+    void SaveWithLimits(TWriteStream& stream, int32_t conditionLimit, int32_t attributeLimit);
 
     // Stat kind 0 to 5 at level 1 to 50; 0 for anything else.
     int32_t Stat(int32_t kind, int32_t level) const;

@@ -41,8 +41,9 @@ void TLcfSkillItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
 }
 // clang-format on
 
-void TLcfSkillItem::SaveToStream(TWriteStream& stream) {
-    ShortenSets(-1, -1);
+void TLcfSkillItem::SaveWithLimits(TWriteStream& stream, int32_t conditionLimit,
+                                   int32_t attributeLimit) {
+    ShortenSets(conditionLimit, attributeLimit);
     TCatalogItem::SaveToStream(stream);
 }
 

@@ -46,7 +46,9 @@ public:
     uint8_t shiftsResistance = 0;
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
-    void SaveToStream(TWriteStream& stream) override;
+    void SaveToStream(TWriteStream& stream) override { SaveWithLimits(stream, -1, -1); }
+    // Shortens the sets (a negative limit: no cap), then writes the record.
+    void SaveWithLimits(TWriteStream& stream, int32_t conditionLimit, int32_t attributeLimit);
 
     uint8_t HasCondition(int32_t conditionId) const { return SetEntry(conditions, conditionId, 0); }
     uint8_t HasAttribute(int32_t attributeId) const { return SetEntry(attributes, attributeId, 0); }
