@@ -1,6 +1,8 @@
 // Chunks, reset curves and look-ups of the actor records.
 #include "data/TLcfPlayer.h"
 
+#include <algorithm>
+
 namespace zan {
 
 namespace {
@@ -103,7 +105,10 @@ int32_t TLcfPlayerItem::Stat(int32_t kind, int32_t level) const {
 }
 
 void TLcfPlayerItem::SetStat(int32_t kind, int32_t level, int32_t value) {
-    if (ValidStat(kind, level)) stats[StatIndex(kind, level)] = static_cast<uint16_t>(value);
+    // The table holds 16-bit values; clamping keeps an out-of-range value from wrapping.
+    if (ValidStat(kind, level)) {
+        stats[StatIndex(kind, level)] = static_cast<uint16_t>(std::clamp(value, 0, 65535));
+    }
 }
 
 int32_t TLcfPlayerItem::InitialEquipment(int32_t slot) const {

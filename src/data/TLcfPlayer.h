@@ -65,6 +65,7 @@ public:
 
     // Stat kind 0 to 5 at level 1 to 50; 0 for anything else.
     int32_t Stat(int32_t kind, int32_t level) const;
+    // Ignores other arguments; the value is clamped to 0..65535.
     void SetStat(int32_t kind, int32_t level, int32_t value);
     // Item id in slot 0 to 4; 0 for any other slot.
     int32_t InitialEquipment(int32_t slot) const;

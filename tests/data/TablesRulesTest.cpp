@@ -193,6 +193,10 @@ TEST(TablesRules, ItemKindsAndActorArguments) {
     actor.SetStat(2, 50, 999);
     actor.SetStat(2, 51, 5);
     actor.SetStat(-1, 1, 5);
+    actor.SetStat(0, 1, 70000);
+    actor.SetStat(4, 1, -3);
+    EXPECT_EQ(actor.Stat(0, 1), 65535);
+    EXPECT_EQ(actor.Stat(4, 1), 0);
     EXPECT_EQ(actor.Stat(2, 50), 999);
     EXPECT_EQ(actor.Stat(1, 50), 600);
     EXPECT_EQ(actor.InitialEquipment(0), 7);
@@ -312,6 +316,39 @@ TEST(TablesRules, ConditionOneFallsBackToItsOwnResetAndDropsTwoTexts) {
     ReadBack(other, bytes);
     EXPECT_EQ(other.color, 6);
     EXPECT_EQ(other.alreadyText, "again");
+}
+
+TEST(TablesRules, StoredListsReplaceTheirResetEntries) {
+    // Lists whose reset holds entries: a stored list keeps exactly its own entries.
+    auto ids = [](const TCatalog& list) {
+        std::vector<int32_t> v;
+        for (int32_t i = 0; i < list.Count(); ++i) v.push_back(list.ItemAt(i)->id);
+        return v;
+    };
+    TLcfMonsterItem monster;
+    monster.Reset();
+    monster.actions.Clear();
+    monster.actions.FindOrCreate(2).rating = 9;
+    monster.actions.FindOrCreate(3);
+    TLcfMonsterItem monsterBack;
+    ReadBack(monsterBack, Written(monster));
+    EXPECT_EQ(ids(monsterBack.actions), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(monsterBack.actions.ItemAt(0)->rating, 9);
+
+    TLcfMonGroupItem troop;
+    troop.Reset();
+    troop.battlePages.Clear();
+    TLcfMonGroupItem troopBack;
+    ReadBack(troopBack, Written(troop));
+    EXPECT_EQ(troopBack.battlePages.Count(), 0);
+
+    TLcfAnimationItem anim;
+    anim.Reset();
+    anim.frames.DeleteAndRenumber(1);
+    TLcfAnimationItem animBack;
+    ReadBack(animBack, Written(anim));
+    EXPECT_EQ(animBack.frames.Count(), 19);
+    EXPECT_EQ(animBack.frames.ItemAt(18)->id, 19);
 }
 
 }  // namespace
