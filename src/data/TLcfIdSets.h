@@ -21,19 +21,19 @@ inline void ResizeSet(std::vector<uint8_t>& set, int32_t count, uint8_t fill) {
     set.resize(count > 0 ? static_cast<size_t>(count) : 0, fill);
 }
 
-// Shortens to the last entry that differs from fill and then to at most limit entries
-// (a negative limit leaves the length uncapped).
+// Caps the set at limit entries (a negative limit: no cap), then drops trailing entries equal
+// to fill. Capping first makes the rule idempotent: a set read back from a written record is
+// written again with the same bytes.
 inline void ShortenSet(std::vector<uint8_t>& set, uint8_t fill, int32_t limit) {
     size_t length = set.size();
-    while (length > 0 && set[length - 1] == fill) --length;
     if (limit >= 0 && length > static_cast<size_t>(limit)) length = static_cast<size_t>(limit);
+    while (length > 0 && set[length - 1] == fill) --length;
     set.resize(length);
 }
 
 // A list whose entries shorten their condition and attribute sets before they are written.
 // Given the database's conditions and attributes (LimitSetsBy), the sets are also capped by
-// how many of those there are; without them only trailing defaults go. Each set is shortened
-// once, to the smaller of the two lengths, as the editor does.
+// how many of those there are; without them only trailing defaults go.
 // T provides SaveWithLimits(stream, conditionLimit, attributeLimit).
 template <class T>
 class TLcfSetLimitedList : public TCatalogOf<T> {

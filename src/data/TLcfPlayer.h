@@ -77,7 +77,7 @@ public:
     }
     void SetConditionRankCount(int32_t count) { ResizeSet(conditionRanks, count, kDefaultRank); }
     void SetAttributeRankCount(int32_t count) { ResizeSet(attributeRanks, count, kDefaultRank); }
-    // Drops trailing default ranks, then caps each set (a negative limit: no cap).
+    // Caps each set (a negative limit: no cap), then drops trailing default ranks.
     void ShortenSets(int32_t conditionLimit, int32_t attributeLimit);
 };
 

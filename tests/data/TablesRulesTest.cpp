@@ -96,12 +96,13 @@ const TSetCase kSetCases[] = {
     {"actor capped", kActor, {0, 1, 4, 3}, {4, 3, 1}, 2, {0, 1}, {4, 3}},
     {"actor inner defaults kept", kActor, {2, 2, 0}, {2, 3}, -1, {2, 2, 0}, {2, 3}},
     {"skill trailing zeros", kSkill, {1, 0, 1, 0, 0}, {0, 0}, -1, {1, 0, 1}, {}},
-    {"skill capped", kSkill, {1, 1, 1}, {0, 1, 1}, 1, {1}, {0}},
+    {"skill capped, then trimmed", kSkill, {1, 1, 1}, {0, 1, 1}, 1, {1}, {}},
     {"item trailing zeros", kItem, {0, 1, 0}, {1, 0}, -1, {0, 1}, {1}},
     {"item capped to none", kItem, {1, 1}, {1}, 0, {}, {}},
     {"monster B and C are defaults", kMonster, {0, 1, 1}, {0, 2, 2}, -1, {0}, {0}},
     {"monster other defaults kept", kMonster, {2, 2}, {1, 1}, -1, {2, 2}, {1, 1}},
     {"monster capped", kMonster, {0, 0, 0}, {0, 0, 0}, 2, {0, 0}, {0, 0}},
+    {"actor capped, then trimmed", kActor, {0, 2, 4}, {2, 2, 3}, 2, {0}, {}},
 };
 
 TEST(TablesRules, SetsAreShortenedOnWriting) {
