@@ -33,7 +33,10 @@ void TCatalog::LoadFromStream(TReadStream& stream) {
         if (count > stream.Remaining() / 2) throw EStreamReadError();
         for (uint32_t n = 0; n < count; ++n) {
             int32_t id = static_cast<int32_t>(ReadVarInt(stream));
-            FindOrCreate(id).LoadFromStream(stream);
+            int32_t before = Count();
+            TCatalogItem& item = FindOrCreate(id);
+            item.freshlyReset = Count() != before;  // just created, so already reset
+            item.LoadFromStream(stream);
         }
     } catch (...) {
         Clear();

@@ -182,7 +182,8 @@ void TCatalogBaseItem::ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32
 }
 
 void TCatalogBaseItem::LoadFromStream(TReadStream& stream) {
-    Reset();
+    if (!freshlyReset) Reset();
+    freshlyReset = false;
     TCatalogVarData d;
     for (;;) {
         int32_t id = static_cast<int32_t>(ReadVarInt(stream));

@@ -38,6 +38,10 @@ public:
     // The ids this record describes, ascending (worked out once per class).
     const std::vector<int16_t>& DescribedIds();
 
+    // Set by a list on an entry it has just created (and so reset): the entry's next
+    // LoadFromStream need not reset it again.
+    bool freshlyReset = false;
+
     // Reads or writes one chunk of an already described field.
     static void ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32_t length);
     static void WriteChunk(int32_t id, TCatalogVarData& d, TWriteStream& stream);

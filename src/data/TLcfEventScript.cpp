@@ -1,10 +1,50 @@
 // Decoding and encoding of event command lists: code, indent, text, count, parameters per line.
 #include "data/TLcfEventScript.h"
 
+#include <algorithm>
+
 namespace zan {
+
+TLcfParamList& TLcfParamList::operator=(TLcfParamList&& other) noexcept {
+    if (this == &other) return *this;
+    count = other.count;
+    capacity = other.capacity;
+    std::copy_n(other.small, kInline, small);
+    heap = std::move(other.heap);
+    other.count = 0;
+    other.capacity = kInline;
+    return *this;
+}
+
+void TLcfParamList::Grow(size_t n) {
+    if (n <= capacity) return;
+    auto storage = std::make_unique<int32_t[]>(n);
+    std::copy_n(data(), count, storage.get());
+    heap = std::move(storage);
+    capacity = static_cast<uint32_t>(n);
+}
+
+void TLcfParamList::resize(size_t n) {
+    Grow(n);
+    if (n > count) std::fill(data() + count, data() + n, 0);
+    count = static_cast<uint32_t>(n);
+}
+
+void TLcfParamList::Assign(const int32_t* values, size_t n) {
+    count = 0;
+    Grow(n);
+    std::copy_n(values, n, data());
+    count = static_cast<uint32_t>(n);
+}
+
+bool TLcfParamList::operator==(const TLcfParamList& other) const {
+    return count == other.count && std::equal(begin(), end(), other.begin());
+}
 
 void TLcfEventScriptList::Decode(const uint8_t* bytes, size_t length) {
     lines.clear();
+    // A line takes four bytes at least; most take a few more. Reserving avoids regrowing.
+    lines.reserve(length / 8 + 1);
     TReadStream in(bytes, length);
     while (!in.AtEnd()) {
         TLcfEventScriptLine& line = lines.emplace_back();
@@ -14,7 +54,8 @@ void TLcfEventScriptList::Decode(const uint8_t* bytes, size_t length) {
         uint32_t count = ReadVarInt(in);
         if (count > in.Remaining()) throw EStreamReadError();  // one byte at least per value
         line.params.resize(count);
-        for (uint32_t i = 0; i < count; ++i) line.params[i] = static_cast<int32_t>(ReadVarInt(in));
+        int32_t* params = line.params.data();
+        for (uint32_t i = 0; i < count; ++i) params[i] = static_cast<int32_t>(ReadVarInt(in));
     }
 }
 

@@ -157,7 +157,7 @@ TEST(Records, CommandListsAndPages) {
     EXPECT_EQ(line.code, 128);
     EXPECT_EQ(line.indent, 1);
     EXPECT_EQ(line.text, "x");
-    EXPECT_EQ(line.params, (std::vector<int32_t>{5, 127}));
+    EXPECT_EQ(line.params, (TLcfParamList{5, 127}));
     EXPECT_EQ(line.ParamAt(2), 0);
 
     TLcfEventScriptList list = SampleScript(12);
