@@ -80,7 +80,9 @@ TCatalogItem& TCatalog::FindOrCreate(int32_t id) {
 }
 
 TCatalogItem& TCatalog::Append() {
-    int32_t id = items.empty() ? 1 : items.back()->id + 1;
+    // Wraps instead of overflowing after the largest id.
+    int32_t id =
+        items.empty() ? 1 : static_cast<int32_t>(static_cast<uint32_t>(items.back()->id) + 1u);
     items.push_back(CreateItem(id));
     return *items.back();
 }
