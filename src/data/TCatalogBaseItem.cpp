@@ -83,7 +83,11 @@ void TCatalogBaseItem::ResetField(const TCatalogVarData& d) {
             *static_cast<double*>(d.target) = d.resetReal;
             break;
         case ckString:
-            *static_cast<std::string*>(d.target) = d.resetString;
+            if (d.resetString) {
+                *static_cast<std::string*>(d.target) = d.resetString;
+            } else {
+                static_cast<std::string*>(d.target)->clear();
+            }
             break;
         case ckFixed: {
             auto* p = static_cast<uint8_t*>(d.target);

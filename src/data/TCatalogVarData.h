@@ -47,7 +47,8 @@ struct TCatalogVarData {
     // Reset values (equal to the defaults unless a setter below says otherwise).
     int32_t resetInt = 0;  // integer; byte; fixed blocks: every element
     double resetReal = 0;
-    const char* resetString = "";
+    const char* resetString = nullptr;  // nullptr: empty
+
     int32_t resetCount = 0;    // lists: entries 1..n; variable blocks: elements
     bool keepOnReset = false;  // Reset leaves the field as it is
 
@@ -179,6 +180,7 @@ struct TCatalogVarData {
 
 private:
     void Begin(TChunkKind k, const char* fieldName, void* field, int32_t n) {
+        // Every member's initial value is zero (kind is set below), so this is a plain clear.
         *this = TCatalogVarData();
         kind = k;
         name = fieldName;

@@ -5,6 +5,47 @@
 
 namespace zan {
 
+namespace {
+
+// Skips one variable-length integer; false at the end of the data.
+inline bool SkipVarInt(const uint8_t*& p, const uint8_t* end) {
+    while (p < end) {
+        if (!(*p++ & 0x80)) return true;
+    }
+    return false;
+}
+
+// The number of whole lines in an encoded list, found without decoding them, so the line
+// storage is allocated once and at its size.
+size_t CountLines(const uint8_t* p, size_t length) {
+    const uint8_t* end = p + length;
+    size_t lines = 0;
+    while (p < end) {
+        if (!SkipVarInt(p, end) || !SkipVarInt(p, end)) break;  // code, indent
+        TReadStream text(p, static_cast<size_t>(end - p));
+        uint32_t textLength = 0;
+        try {
+            textLength = ReadVarInt(text);
+        } catch (const EStreamReadError&) {
+            break;
+        }
+        p += text.Position();
+        if (textLength > static_cast<size_t>(end - p)) break;
+        p += textLength;
+        const uint8_t* countStart = p;
+        if (!SkipVarInt(p, end)) break;
+        TReadStream countIn(countStart, static_cast<size_t>(p - countStart));
+        uint32_t count = ReadVarInt(countIn);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (!SkipVarInt(p, end)) return lines;
+        }
+        ++lines;
+    }
+    return lines;
+}
+
+}  // namespace
+
 TLcfParamList& TLcfParamList::operator=(TLcfParamList&& other) noexcept {
     if (this == &other) return *this;
     count = other.count;
@@ -43,8 +84,7 @@ bool TLcfParamList::operator==(const TLcfParamList& other) const {
 
 void TLcfEventScriptList::Decode(const uint8_t* bytes, size_t length) {
     lines.clear();
-    // A line takes four bytes at least; most take a few more. Reserving avoids regrowing.
-    lines.reserve(length / 8 + 1);
+    lines.reserve(CountLines(bytes, length));
     TReadStream in(bytes, length);
     while (!in.AtEnd()) {
         TLcfEventScriptLine& line = lines.emplace_back();
