@@ -82,7 +82,10 @@ void TLcfAnimation::LoadFromStream(TReadStream& stream) {
         std::unordered_set<int32_t> stored;
         for (uint32_t n = 0; n < count; ++n) {
             int32_t id = static_cast<int32_t>(ReadVarInt(stream));
-            FindOrCreate(id).ReadFromList(stream);
+            int32_t before = Count();
+            TLcfAnimationItem& item = FindOrCreate(id);
+            item.freshlyReset = Count() != before;  // just created, so already reset
+            item.ReadFromList(stream);
             stored.insert(id);
         }
         // Entries of an earlier reading that these records no longer name must not survive.
