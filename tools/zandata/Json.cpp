@@ -79,7 +79,7 @@ private:
                 SkipSpace();
                 if (pos >= text.size() || text[pos] != ':') Fail("expected ':'");
                 ++pos;
-                v.members.emplace_back(std::move(key), Value(depth + 1));
+                v.members.push_back({std::move(key), Value(depth + 1)});
                 SkipSpace();
                 if (pos < text.size() && text[pos] == ',') {
                     ++pos;

@@ -15,6 +15,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct TJsonMember;
+
 struct TJsonValue {
     enum TType { jtNull, jtBool, jtNumber, jtString, jtArray, jtObject };
 
@@ -25,10 +27,15 @@ struct TJsonValue {
     double real = 0;
     std::string text;  // UTF-8; lone surrogates kept in their three-byte form
     std::vector<TJsonValue> elements;
-    std::vector<std::pair<std::string, TJsonValue>> members;
+    std::vector<TJsonMember> members;
     size_t offset = 0;  // where the value starts in the document, for messages
 
     const TJsonValue* Find(std::string_view key) const;
+};
+
+struct TJsonMember {
+    std::string first;  // the key
+    TJsonValue second;
 };
 
 // "JSON error at line L, column C: what" for a position in a document.

@@ -316,7 +316,9 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
         for (const TJsonValue& command : Expect(v, TJsonValue::jtArray).elements) {
             Expect(command, TJsonValue::jtObject);
             TLcfMoveRouteItem& out = items.emplace_back();
-            for (const auto& [key, value] : command.members) {
+            for (const TJsonMember& member : command.members) {
+                const std::string& key = member.first;
+                const TJsonValue& value = member.second;
                 auto num = [&] {
                     return static_cast<int32_t>(Integer(value, INT32_MIN, INT32_MAX));
                 };
