@@ -173,6 +173,29 @@ TEST(Records, CommandListsAndPages) {
     EXPECT_THROW(event.pages.ById(2), ELookupError);
 }
 
+TEST(Records, ParameterListsGrowBeyondTheirInlineStorage) {
+    for (size_t n : {0u, 1u, 6u, 7u, 40u}) {
+        TLcfParamList params;
+        for (size_t i = 0; i < n; ++i) params.push_back(static_cast<int32_t>(i) - 3);
+        TLcfParamList copy = params;
+        TLcfParamList moved = std::move(copy);
+        ASSERT_EQ(moved.size(), n);
+        EXPECT_EQ(moved, params);
+        for (size_t i = 0; i < n; ++i) EXPECT_EQ(moved[i], static_cast<int32_t>(i) - 3);
+        moved.resize(n + 3);
+        EXPECT_EQ(moved[n + 2], 0);
+        moved = params;
+        EXPECT_EQ(moved, params);
+    }
+    TLcfEventScriptLine line;
+    line.SetParamCount(9);
+    line.SetParamAt(8, 5);
+    line.SetParamAt(9, 6);  // beyond the count: ignored
+    EXPECT_EQ(line.ParamAt(8), 5);
+    EXPECT_EQ(line.ParamAt(9), 0);
+    EXPECT_EQ(line.ParamAt(-1), 0);
+}
+
 TEST(Records, MoveRouteEncoding) {
     std::vector<TLcfMoveRouteItem> items = {{mrPlaySound, 0, "", 0, "", 100, 100, 50},
                                             {mrSwitchOff, 300, "", 0, "", 0, 0, 0},
