@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "data/TLcfAnimation.h"
 #include "data/TLcfAttrib.h"
@@ -170,6 +171,92 @@ TEST(TablesDefaults, StringsResetEmptyAndSoundsOff) {
     EXPECT_EQ(Make<TLcfSkillItem>(mdReadEmpty)->sound.fileName, "(OFF)");
     EXPECT_EQ(Make<TLcfAnimationTimingItem>(mdRoundTrip)->sound.fileName, "(OFF)");
     EXPECT_EQ(Make<TLcfChipSetItem>(mdReadEmpty)->fileName, "");
+}
+
+// Gives every field a value of its own, distinct per chunk id, writes the record and reads it
+// into a fresh one: a chunk bound to the wrong field or a field bound twice shows up here.
+template <class T>
+void CheckEveryFieldSurvivesWriting(const char* what, int32_t id = 1) {
+    // What the field of a chunk holds, as text; empty for chunks this check leaves alone.
+    auto valueOf = [](const TCatalogVarData& d) -> std::string {
+        switch (d.kind) {
+            case ckInteger:
+                return d.Hidden() ? "" : std::to_string(*static_cast<int32_t*>(d.target));
+            case ckByte:
+                return std::to_string(*static_cast<uint8_t*>(d.target));
+            case ckFixed:  // the last byte: for 16-bit tables the high byte of the last entry
+                return std::to_string(static_cast<uint8_t*>(d.target)[d.size - 1]);
+            case ckString:
+                return *static_cast<std::string*>(d.target);
+            case ckVariable:
+                if (d.view != bvNumbers || d.element != etU8) return "";
+                return ::testing::PrintToString(*static_cast<std::vector<uint8_t>*>(d.target));
+            default:
+                return "";
+        }
+    };
+    T record;
+    if constexpr (std::is_base_of_v<TCatalogItem, T>) record.SetId(id);
+    record.Reset();
+    std::vector<std::string> expected;
+    for (int16_t chunk : record.DescribedIds()) {
+        TCatalogVarData d;
+        record.DescribeChunk(chunk, d, false);
+        uint8_t mark = static_cast<uint8_t>(chunk + 2);  // never a byte default (0 or 1)
+        switch (d.kind) {
+            case ckInteger:
+                if (!d.Hidden()) *static_cast<int32_t*>(d.target) = 1000 + chunk;
+                break;
+            case ckByte:
+                *static_cast<uint8_t*>(d.target) = mark;
+                break;
+            case ckFixed:
+                static_cast<uint8_t*>(d.target)[d.size - 1] = mark;
+                break;
+            case ckString:
+                *static_cast<std::string*>(d.target) = "text" + std::to_string(chunk);
+                break;
+            case ckVariable:
+                if (d.view == bvNumbers && d.element == etU8) {
+                    *static_cast<std::vector<uint8_t>*>(d.target) = {mark, mark};
+                }
+                break;
+            default:
+                break;
+        }
+        expected.push_back(valueOf(d));
+    }
+    TWriteStream out;
+    record.SaveToStream(out);
+    T back;
+    if constexpr (std::is_base_of_v<TCatalogItem, T>) back.SetId(id);
+    TReadStream in(out.Bytes());
+    back.LoadFromStream(in);
+    size_t n = 0;
+    for (int16_t chunk : back.DescribedIds()) {
+        TCatalogVarData d;
+        back.DescribeChunk(chunk, d, false);
+        EXPECT_EQ(valueOf(d), expected[n++]) << what << " chunk " << chunk;
+    }
+}
+
+TEST(TablesDefaults, EveryFieldSurvivesWriting) {
+    CheckEveryFieldSurvivesWriting<TLcfPlayerItem>("actor");
+    CheckEveryFieldSurvivesWriting<TLcfPlayerLearningItem>("learning");
+    CheckEveryFieldSurvivesWriting<TLcfSkillItem>("skill");
+    CheckEveryFieldSurvivesWriting<TLcfItemItem>("item");
+    CheckEveryFieldSurvivesWriting<TLcfMonsterItem>("monster");
+    CheckEveryFieldSurvivesWriting<TLcfMonsterActItem>("action");
+    CheckEveryFieldSurvivesWriting<TLcfMonGroupItem>("troop");
+    CheckEveryFieldSurvivesWriting<TLcfMonGroupMonsterItem>("member");
+    CheckEveryFieldSurvivesWriting<TLcfBattleEventTrigger>("trigger");
+    CheckEveryFieldSurvivesWriting<TLcfGroundItem>("terrain");
+    CheckEveryFieldSurvivesWriting<TLcfAttribItem>("attribute");
+    CheckEveryFieldSurvivesWriting<TLcfStatusItem>("condition", 2);
+    CheckEveryFieldSurvivesWriting<TLcfAnimationItem>("animation");
+    CheckEveryFieldSurvivesWriting<TLcfAnimationTimingItem>("timing");
+    CheckEveryFieldSurvivesWriting<TLcfAnimationCellItem>("cell");
+    CheckEveryFieldSurvivesWriting<TLcfChipSetItem>("chipset");
 }
 
 }  // namespace
