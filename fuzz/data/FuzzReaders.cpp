@@ -1,4 +1,5 @@
 // libFuzzer target for the data-file readers; ZAN_FUZZ_KIND picks database, map tree or map.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #else
         TLcfMap map;
         map.Parse(in);
-        for (int32_t y = -1; y <= map.height; y += 7) map.lowerLayer.CellAt(-3, y);
+        // A few look-ups, wrapped and not, far outside the grid too (the stated height may
+        // be anything; the layer's own size is what bounds them).
+        const int32_t probes[] = {INT32_MIN,  -1,       0, map.lowerLayer.height / 2,
+                                  map.height, INT32_MAX};
+        for (uint8_t scroll = 0; scroll < 4; ++scroll) {
+            map.SetScrollType(scroll);
+            for (int32_t p : probes) {
+                map.lowerLayer.CellAt(-3, p);
+                map.upperLayer.CellAt(p, 1);
+            }
+        }
         TWriteStream out;
         map.Write(out);
 #endif
