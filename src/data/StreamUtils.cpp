@@ -40,9 +40,14 @@ void CheckSignature(TReadStream& stream, std::string_view signature) {
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw EFileOpenError(path);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) throw EFileOpenError(path);
-    return bytes;
+    try {
+        // A folder opens but cannot be read; the library reports that by an exception.
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) throw EFileOpenError(path);
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        throw EFileOpenError(path);
+    }
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {

@@ -84,12 +84,14 @@ TEST(StreamUtils, StringsAndSignature) {
     EXPECT_NO_THROW(CheckSignature(good, "LcfDataBase"));
 }
 
-TEST(StreamUtils, MissingFileNamesThePath) {
-    try {
-        ReadWholeFile("/nonexistent/ZAN_RT.lmt");
-        FAIL();
-    } catch (const EFileOpenError& e) {
-        EXPECT_STREQ(e.what(), "Cannot open file /nonexistent/ZAN_RT.lmt");
+TEST(StreamUtils, UnreadableFileNamesThePath) {
+    for (const char* path : {"/nonexistent/ZAN_RT.lmt", "/"}) {
+        try {
+            ReadWholeFile(path);
+            ADD_FAILURE() << path;
+        } catch (const EFileOpenError& e) {
+            EXPECT_EQ(e.what(), std::string("Cannot open file ") + path);
+        }
     }
 }
 
