@@ -1,0 +1,47 @@
+// libFuzzer target for the data-file readers; ZAN_FUZZ_KIND picks database, map tree or map.
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMap.h"
+#include "data/TLcfMapTree.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zan;
+    TReadStream in(data, size);
+    try {
+#if ZAN_FUZZ_KIND == 1
+        auto db = std::make_unique<TLcfDataBase>();
+        db->Parse(in);
+        TWriteStream out;
+        db->Write(out);  // whatever was read can be written
+#elif ZAN_FUZZ_KIND == 2
+        TLcfMapTree tree;
+        tree.Parse(in);
+        TWriteStream out;
+        tree.Write(out);
+#else
+        TLcfMap map;
+        map.Parse(in);
+        // A few look-ups, wrapped and not, far outside the grid too (the stated height may
+        // be anything; the layer's own size is what bounds them).
+        const int32_t probes[] = {INT32_MIN,  -1,       0, map.lowerLayer.height / 2,
+                                  map.height, INT32_MAX};
+        for (uint8_t scroll = 0; scroll < 4; ++scroll) {
+            map.SetScrollType(scroll);
+            for (int32_t p : probes) {
+                map.lowerLayer.CellAt(-3, p);
+                map.upperLayer.CellAt(p, 1);
+            }
+        }
+        TWriteStream out;
+        map.Write(out);
+#endif
+    } catch (const std::runtime_error&) {
+        // Every failure is one of the fixed messages; only crashes and reports matter here.
+    }
+    return 0;
+}

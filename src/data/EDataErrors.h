@@ -1,0 +1,28 @@
+// Errors raised by the data-file code; what() is the fixed message the player shows.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zan {
+
+// A wrong signature, or data that ends inside a chunk, a length, a string or a list.
+class EStreamReadError : public std::runtime_error {
+public:
+    EStreamReadError() : std::runtime_error("Stream read error") {}
+};
+
+// A file that cannot be opened or read.
+class EFileOpenError : public std::runtime_error {
+public:
+    explicit EFileOpenError(const std::string& path)
+        : std::runtime_error("Cannot open file " + path) {}
+};
+
+// A checked look-up by id or by position that found nothing ("Invalid Hero", ...).
+class ELookupError : public std::runtime_error {
+public:
+    explicit ELookupError(const char* message) : std::runtime_error(message) {}
+};
+
+}  // namespace zan

@@ -1,0 +1,116 @@
+// Byte streams over memory and the number and string primitives of the chunked record format.
+#pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "data/EDataErrors.h"
+
+namespace zan {
+
+static_assert(std::endian::native == std::endian::little,
+              "blocks are copied as stored: the host must be little-endian");
+
+// A bounds-checked reader over bytes it does not own. Every read past the end raises
+// EStreamReadError, so malformed data can never make us read outside the buffer.
+class TReadStream {
+public:
+    TReadStream(const void* bytes, size_t length)
+        : data(static_cast<const uint8_t*>(bytes)), size(length) {}
+    explicit TReadStream(std::string_view bytes) : TReadStream(bytes.data(), bytes.size()) {}
+    template <class T>
+    requires std::same_as<T, std::string>
+    explicit TReadStream(T&&) = delete;  // would view a temporary string
+
+    size_t Position() const { return pos; }
+    size_t Size() const { return size; }
+    size_t Remaining() const { return size - pos; }
+    bool AtEnd() const { return pos >= size; }
+
+    void Seek(size_t position) {
+        if (position > size) throw EStreamReadError();
+        pos = position;
+    }
+    void Skip(size_t count) {
+        if (count > Remaining()) throw EStreamReadError();
+        pos += count;
+    }
+    uint8_t ReadByte() {
+        if (pos >= size) throw EStreamReadError();
+        return data[pos++];
+    }
+    // Returns a pointer to the next count bytes and moves past them.
+    const uint8_t* Take(size_t count) {
+        if (count > Remaining()) throw EStreamReadError();
+        const uint8_t* p = data + pos;
+        pos += count;
+        return p;
+    }
+    void ReadBytes(void* out, size_t count) {
+        const uint8_t* p = Take(count);
+        if (count != 0) std::memcpy(out, p, count);
+    }
+
+private:
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+};
+
+// A growing in-memory writer.
+class TWriteStream {
+public:
+    void WriteByte(uint8_t b) { buffer.push_back(static_cast<char>(b)); }
+    void WriteBytes(const void* bytes, size_t count) {
+        buffer.append(static_cast<const char*>(bytes), count);
+    }
+    size_t Size() const { return buffer.size(); }
+    void Clear() { buffer.clear(); }
+    const std::string& Bytes() const { return buffer; }
+    std::string Release() { return std::move(buffer); }
+
+private:
+    std::string buffer;
+};
+
+// Number of bytes the variable-length form of value takes (1 to 5).
+inline int VarIntSize(uint32_t value) {
+    if (value < (1u << 7)) return 1;
+    if (value < (1u << 14)) return 2;
+    if (value < (1u << 21)) return 3;
+    if (value < (1u << 28)) return 4;
+    return 5;
+}
+
+// Reads 7-bit groups, most significant first, until a byte without bit 7; the accumulator is
+// 32 bits wide and the number of groups is not limited (bits shifted out are lost).
+inline uint32_t ReadVarInt(TReadStream& stream) {
+    uint32_t value = 0;
+    uint8_t b;
+    do {
+        b = stream.ReadByte();
+        value = (value << 7) | (b & 0x7Fu);
+    } while (b & 0x80u);
+    return value;
+}
+
+// Writes the fewest groups that hold value; withCount puts the byte count (1 to 5) first.
+void WriteVarInt(TWriteStream& stream, uint32_t value, bool withCount = false);
+
+void ReadVarString(TReadStream& stream, std::string& out);
+void WriteVarString(TWriteStream& stream, std::string_view text);
+
+// Reads the first string and raises EStreamReadError unless it equals signature exactly.
+void CheckSignature(TReadStream& stream, std::string_view signature);
+
+// Reads a whole file into memory; EFileOpenError when it cannot be opened or read.
+std::string ReadWholeFile(const std::string& path);
+// Writes bytes to a file, replacing it; EFileOpenError when it cannot be created or written.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+}  // namespace zan

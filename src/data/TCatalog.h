@@ -1,0 +1,75 @@
+// TCatalog, a list of numbered records in ascending id order, and its typed form TCatalogOf.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/TCatalogBaseItem.h"
+
+namespace zan {
+
+class TCatalog {
+public:
+    // Makes a new entry; the list then sets its id and resets it.
+    using TFactory = std::unique_ptr<TCatalogItem> (*)();
+
+    explicit TCatalog(TFactory itemFactory, const char* lookupMessage = nullptr)
+        : factory(itemFactory), message(lookupMessage) {}
+    TCatalog(const TCatalog&) = delete;
+    TCatalog& operator=(const TCatalog&) = delete;
+    virtual ~TCatalog() = default;
+
+    virtual void LoadItemAt(int32_t index, TReadStream& stream);
+    virtual void SaveItemAt(int32_t index, TWriteStream& stream);
+    virtual void Assign(const TCatalog& source);
+    virtual void LoadFromStream(TReadStream& stream);
+    virtual void SaveToStream(TWriteStream& stream);
+
+    int32_t Count() const { return static_cast<int32_t>(items.size()); }
+    // The entry at a list position, or nullptr.
+    TCatalogItem* ItemAt(int32_t index) const;
+    TCatalogItem* FindById(int32_t id) const;
+    TCatalogItem& FindOrCreate(int32_t id);
+    // A new entry with the last id + 1 (1 for an empty list).
+    TCatalogItem& Append();
+    void DeleteAndRenumber(int32_t id);
+    void Clear() { items.clear(); }
+    // Clears, then creates entries 1..count in their reset state.
+    void ResetEntries(int32_t count);
+
+    // Checked look-ups: raise ELookupError with the list's message when nothing is found.
+    TCatalogItem& ById(int32_t id) const;
+    TCatalogItem& ByIndex(int32_t index) const;
+    const char* LookupMessage() const { return message; }
+
+    // A new entry of the list's item class with the given id, in its reset state.
+    std::unique_ptr<TCatalogItem> CreateItem(int32_t id) const;
+
+protected:
+    std::vector<std::unique_ptr<TCatalogItem>> items;
+
+private:
+    [[noreturn]] void LookupFailed() const;
+
+    TFactory factory;
+    const char* message;
+};
+
+// A list whose entries are of class T, with typed access.
+template <class T>
+class TCatalogOf : public TCatalog {
+public:
+    explicit TCatalogOf(const char* lookupMessage = nullptr) : TCatalog(&Make, lookupMessage) {}
+
+    T* ItemAt(int32_t index) const { return static_cast<T*>(TCatalog::ItemAt(index)); }
+    T* FindById(int32_t id) const { return static_cast<T*>(TCatalog::FindById(id)); }
+    T& FindOrCreate(int32_t id) { return static_cast<T&>(TCatalog::FindOrCreate(id)); }
+    T& Append() { return static_cast<T&>(TCatalog::Append()); }
+    T& ById(int32_t id) const { return static_cast<T&>(TCatalog::ById(id)); }
+    T& ByIndex(int32_t index) const { return static_cast<T&>(TCatalog::ByIndex(index)); }
+
+private:
+    static std::unique_ptr<TCatalogItem> Make() { return std::make_unique<T>(); }
+};
+
+}  // namespace zan

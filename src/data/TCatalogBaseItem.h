@@ -1,0 +1,58 @@
+// The base of every chunked record, and TCatalogItem, a record with an id in a numbered list.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/StreamUtils.h"
+#include "data/TCatalogVarData.h"
+
+namespace zan {
+
+class TCatalogBaseItem {
+public:
+    TCatalogBaseItem() = default;
+    TCatalogBaseItem(const TCatalogBaseItem&) = delete;
+    TCatalogBaseItem& operator=(const TCatalogBaseItem&) = delete;
+    virtual ~TCatalogBaseItem() = default;
+
+    // Fills d for a chunk id, or leaves its kind at ckNone. The set of described ids must not
+    // depend on the record's state; a chunk left out when writing uses d.OmitIf. forReading is
+    // true only while a record is read (a record may prepare storage then).
+    virtual void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) = 0;
+
+    // Sets every described field to its reset value, clears nested lists and resets nested
+    // records. Overrides call this first and then adjust what no descriptor can say.
+    virtual void Reset();
+
+    // Makes this record equal to source by writing it and reading the bytes back.
+    virtual void Assign(const TCatalogBaseItem& source);
+
+    virtual void LoadFromStream(TReadStream& stream);
+    virtual void SaveToStream(TWriteStream& stream);
+
+    // Called after the chunks of a record were read (and after the data tool filled one):
+    // derived state such as a decoded command list is rebuilt here.
+    virtual void Loaded() {}
+
+    // The ids this record describes, ascending (worked out once per class).
+    const std::vector<int16_t>& DescribedIds();
+
+    // Set by a list on an entry it has just created (and so reset): the entry's next
+    // LoadFromStream need not reset it again.
+    bool freshlyReset = false;
+
+    // Reads or writes one chunk of an already described field.
+    static void ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32_t length);
+    static void WriteChunk(int32_t id, TCatalogVarData& d, TWriteStream& stream);
+    static void ResetField(const TCatalogVarData& d);
+};
+
+class TCatalogItem : public TCatalogBaseItem {
+public:
+    int32_t id = 0;
+
+    virtual void SetId(int32_t newId) { id = newId; }
+};
+
+}  // namespace zan

@@ -1,0 +1,119 @@
+// Reading and writing the database file, table by table.
+#include "data/TLcfDataBase.h"
+
+#include <sys/stat.h>
+
+namespace zan {
+
+TLcfDataBase::TLcfDataBase() {
+    ResetAll();
+}
+
+TLcfDataBase::TTable TLcfDataBase::TableOf(int32_t chunkId) {
+    switch (chunkId) {
+        case 11:
+            return {"actors", &actors, nullptr};
+        case 12:
+            return {"skills", &skills, nullptr};
+        case 13:
+            return {"items", &items, nullptr};
+        case 14:
+            return {"monsters", &monsters, nullptr};
+        case 15:
+            return {"troops", &troops, nullptr};
+        case 16:
+            return {"terrains", &terrains, nullptr};
+        case 17:
+            return {"attributes", &attributes, nullptr};
+        case 18:
+            return {"conditions", &conditions, nullptr};
+        case 19:
+            return {"battleAnimations", &battleAnimations, nullptr};
+        case 20:
+            return {"chipsets", &chipsets, nullptr};
+        case 21:
+            return {"vocabulary", nullptr, &vocabulary};
+        case 22:
+            return {"system", nullptr, &system};
+        case 23:
+            return {"switches", &switches, nullptr};
+        case 24:
+            return {"variables", &variables, nullptr};
+        case 25:
+            return {"commonEvents", &commonEvents, nullptr};
+    }
+    return {nullptr, nullptr, nullptr};
+}
+
+void TLcfDataBase::ResetAll() {
+    for (int32_t id = 11; id <= 25; ++id) {
+        TTable t = TableOf(id);
+        if (t.list) t.list->ResetEntries(1);
+        if (t.record) t.record->Reset();
+    }
+    fileSize = 0;
+    fileTime = 0;
+}
+
+void TLcfDataBase::Parse(TReadStream& stream) {
+    CheckSignature(stream, kSignature);
+    while (!stream.AtEnd()) {
+        int32_t id = static_cast<int32_t>(ReadVarInt(stream));
+        uint32_t length = ReadVarInt(stream);
+        if (length > stream.Remaining()) throw EStreamReadError();
+        size_t start = stream.Position();
+        TTable t = TableOf(id);
+        if (t.list) t.list->LoadFromStream(stream);
+        if (t.record) t.record->LoadFromStream(stream);
+        stream.Seek(start + length);
+    }
+}
+
+void TLcfDataBase::LoadFromFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw EFileOpenError(path);
+    uint64_t size = static_cast<uint64_t>(info.st_size);
+    int64_t time = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    if (size != fileSize || time != fileTime) {
+        ResetAll();
+        fileSize = size;
+        fileTime = time;
+    }
+    std::string bytes = ReadWholeFile(path);
+    TReadStream stream(bytes);
+    try {
+        Parse(stream);
+    } catch (...) {
+        // A failed read must not make the next read of this file count as unchanged.
+        fileSize = 0;
+        fileTime = 0;
+        throw;
+    }
+}
+
+void TLcfDataBase::LoadFromGameFolder(const std::string& folder) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    LoadFromFile(path + kFileName);
+}
+
+void TLcfDataBase::Write(TWriteStream& stream) {
+    WriteVarString(stream, kSignature);
+    for (int32_t id = 11; id <= 25; ++id) {
+        TTable t = TableOf(id);
+        TWriteStream scratch;
+        if (t.list) t.list->SaveToStream(scratch);
+        if (t.record) t.record->SaveToStream(scratch);
+        WriteVarInt(stream, static_cast<uint32_t>(id));
+        WriteVarInt(stream, static_cast<uint32_t>(scratch.Size()));
+        stream.WriteBytes(scratch.Bytes().data(), scratch.Size());
+    }
+}
+
+void TLcfDataBase::SaveToFile(const std::string& path) {
+    TWriteStream stream;
+    Write(stream);
+    WriteWholeFile(path, stream.Bytes());
+}
+
+}  // namespace zan

@@ -1,0 +1,75 @@
+// The database: the fifteen tables of the game's fixed data, read from "ZAN_RT.ldb".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/TLcfAnimation.h"
+#include "data/TLcfAttrib.h"
+#include "data/TLcfChipSet.h"
+#include "data/TLcfCommonEvent.h"
+#include "data/TLcfGround.h"
+#include "data/TLcfItem.h"
+#include "data/TLcfMonGroup.h"
+#include "data/TLcfMonster.h"
+#include "data/TLcfPlayer.h"
+#include "data/TLcfSkill.h"
+#include "data/TLcfStatus.h"
+#include "data/TLcfSwitch.h"
+#include "data/TLcfSystem.h"
+#include "data/TLcfVocabulary.h"
+
+namespace zan {
+
+class TLcfDataBase {
+public:
+    static constexpr const char* kFileName = "ZAN_RT.ldb";
+    static constexpr const char* kSignature = "LcfDataBase";
+
+    // In the order of their top-level chunk ids 11 to 25.
+    TLcfPlayer actors;
+    TLcfSkill skills;
+    TLcfItem items;
+    TLcfMonster monsters;
+    TLcfMonGroup troops;
+    TLcfGround terrains;
+    TLcfAttrib attributes;
+    TLcfStatus conditions;
+    TLcfAnimation battleAnimations;
+    TLcfChipSet chipsets;
+    TLcfVocabulary vocabulary;
+    TLcfSystem system;
+    TLcfSwitch switches;
+    TLcfVariable variables;
+    TLcfCommonEvent commonEvents;
+
+    // Size and modification time of the file last read (0 after ResetAll).
+    uint64_t fileSize = 0;
+    int64_t fileTime = 0;
+
+    TLcfDataBase();
+    TLcfDataBase(const TLcfDataBase&) = delete;
+    TLcfDataBase& operator=(const TLcfDataBase&) = delete;
+
+    // Every list to one reset entry with id 1, the two records reset, size and time 0.
+    void ResetAll();
+    // Reads a database file; an unchanged file (same size and time) keeps what it can.
+    // EFileOpenError ("Cannot open file ..."), EStreamReadError ("Stream read error").
+    void LoadFromFile(const std::string& path);
+    void LoadFromGameFolder(const std::string& folder);
+    // The signature, then top-level chunks up to the end of the data.
+    void Parse(TReadStream& stream);
+    // The whole file, chunks 11 to 25 in order.
+    void Write(TWriteStream& stream);
+    void SaveToFile(const std::string& path);
+
+    // The table of a top-level chunk id: a list or a record (the other is nullptr).
+    struct TTable {
+        const char* name;
+        TCatalog* list;
+        TCatalogBaseItem* record;
+    };
+    TTable TableOf(int32_t chunkId);
+};
+
+}  // namespace zan

@@ -1,0 +1,16 @@
+// The data tool's file kinds: recognising a file by its signature, dumping and building it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "CodePage.h"
+
+namespace zan {
+
+// One JSON document for a data file's bytes; EStreamReadError for unknown or broken data.
+std::string DumpDataFile(std::string_view bytes, TCodePage& cp);
+// The binary file for a JSON document (its "kind" decides which file).
+std::string BuildDataFile(std::string_view json, TCodePage& cp);
+
+}  // namespace zan

@@ -1,0 +1,40 @@
+// JSON dump and build of any chunked record or list, driven by its chunk descriptions.
+#pragma once
+
+#include <string_view>
+
+#include "CodePage.h"
+#include "Json.h"
+#include "data/TCatalog.h"
+
+namespace zan {
+
+class TRecordJson {
+public:
+    // document: the JSON text values were parsed from (for positions in messages).
+    TRecordJson(TCodePage& codePage, std::string_view document = {})
+        : cp(codePage), text(document) {}
+
+    void DumpRecord(TCatalogBaseItem& record, TJsonWriter& w);
+    void DumpRecordFields(TCatalogBaseItem& record, TJsonWriter& w);  // without the braces
+    void DumpList(TCatalog& list, TJsonWriter& w);
+
+    // The record keeps reset values for fields the object leaves out.
+    void BuildRecord(const TJsonValue& object, TCatalogBaseItem& record,
+                     std::initializer_list<std::string_view> ignore = {});
+    void BuildList(const TJsonValue& array, TCatalog& list);
+
+    [[noreturn]] void Fail(const TJsonValue& at, const std::string& what) const;
+    int64_t Integer(const TJsonValue& v, int64_t lo, int64_t hi) const;
+    std::string Text(const TJsonValue& v) const;
+    const TJsonValue& Expect(const TJsonValue& v, TJsonValue::TType type) const;
+
+private:
+    void DumpField(TCatalogVarData& d, TJsonWriter& w);
+    void BuildField(TCatalogVarData& d, const TJsonValue& v);
+
+    TCodePage& cp;
+    std::string_view text;
+};
+
+}  // namespace zan
