@@ -75,6 +75,7 @@ void TFormLcfGameMain::FormShow() {
     input_ = std::make_unique<TMultiInput>(platform_);
     input_->Start();
     LoadTextServices();
+    LoadGameData();
 
     scenes_[scField] = std::make_unique<TLcfFieldScene>();
     scenes_[scMenu] = std::make_unique<TLcfMenuScene>();
@@ -113,6 +114,20 @@ void TFormLcfGameMain::AdvanceAudio(std::uint64_t milliseconds) {
     if (TNullAudioOutput* headless = melvox_->Headless()) {
         headless->Advance(static_cast<double>(milliseconds));
     }
+}
+
+std::string TFormLcfGameMain::GameFile(const std::string& name) {
+    const std::string found = lookup_.Resolve(gameFolder, name);
+    return found.empty() ? gameFolder + name : found;
+}
+
+void TFormLcfGameMain::LoadGameData() {
+    mapTree_ = std::make_unique<TLcfMapTree>();
+    map_ = std::make_unique<TLcfMap>();
+    map_->gameFolder = gameFolder;
+    mapTree_->LoadFromFile(GameFile("ZAN_RT.lmt"));
+    database_ = std::make_unique<TLcfDataBase>();
+    database_->LoadFromFile(GameFile("ZAN_RT.ldb"));
 }
 
 void TFormLcfGameMain::LoadTextServices() {

@@ -12,6 +12,9 @@
 #include "app/core/TResourceLookup.h"
 #include "app/core/TUserSettings.h"
 #include "app/core/TVeloraDraw.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMap.h"
+#include "data/TLcfMapTree.h"
 #include "field/TLcfScene.h"
 #include "platform/font/TGlyphSource.h"
 #include "platform/font/TTextConverter.h"
@@ -54,6 +57,9 @@ public:
     const TCodePage& codePage() const { return *codePage_; }
     TGlyphSource& glyphs() { return *glyphs_; }
     TMelvox& melvox() { return *melvox_; }
+    TLcfMapTree& mapTree() { return *mapTree_; }
+    TLcfMap& map() { return *map_; }
+    TLcfDataBase& database() { return *database_; }
     TRandom& random() { return random_; }
     TResourceLookup& lookup() { return lookup_; }
     int resets() const { return resets_; }
@@ -77,6 +83,10 @@ private:
     void LoadTextServices();
     // The audio library on a device, or headless on the virtual clock.
     void StartAudio();
+    // The map tree, then the database, from the game folder.
+    void LoadGameData();
+    // A data file of the game folder, found whatever the case of its name.
+    std::string GameFile(const std::string& name);
     void WriteStateDump();
 
     IPlatform& platform_;
@@ -88,6 +98,9 @@ private:
     std::unique_ptr<TTextConverter> fileNames_;
     std::unique_ptr<TGlyphSource> glyphs_;
     std::unique_ptr<TMelvox> melvox_;
+    std::unique_ptr<TLcfMapTree> mapTree_;
+    std::unique_ptr<TLcfMap> map_;
+    std::unique_ptr<TLcfDataBase> database_;
     std::unique_ptr<TMultiInput> input_;
     TLcfgSystem system_;
     TRandom random_;

@@ -2,21 +2,11 @@
 #include "graphics/VeloraPicture.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "data/StreamUtils.h"
 #include "graphics/VeloraErrors.h"
 
 namespace zan {
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EVeloraError("Cannot open file " + path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) throw EVeloraError("Cannot open file " + path);
-    return bytes;
-}
 
 TBitmap ReadPicture(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t kPng[4] = {0x89, 'P', 'N', 'G'};
@@ -27,8 +17,14 @@ TBitmap ReadPicture(std::span<const std::uint8_t> bytes) {
 }
 
 TBitmap ReadPictureFile(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-    TBitmap bitmap = ReadPicture(bytes);
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const std::runtime_error& e) {
+        // The same message, as the picture error that sheet loading may quietly swallow.
+        throw EVeloraError(e.what());
+    }
+    TBitmap bitmap = ReadPicture(AsBytes(bytes));
     if (bitmap.Empty()) throw EVeloraError(kBitmapEmpty);
     return bitmap;
 }

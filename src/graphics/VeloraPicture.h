@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/TBitmap.h"
@@ -20,7 +21,9 @@ TBitmap ReadXyz(std::span<const std::uint8_t> bytes);
 TBitmap ReadPng(std::span<const std::uint8_t> bytes);
 TBitmap ReadBmp(std::span<const std::uint8_t> bytes);
 
-// Reads a whole file into memory; "Cannot open file %s" when it cannot be read.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+// The bytes of a file read whole (data/StreamUtils.h's ReadWholeFile), as the readers take them.
+inline std::span<const std::uint8_t> AsBytes(std::string_view bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
 
 }  // namespace zan

@@ -1,7 +1,8 @@
 # Runs the player headless on a minimal game folder and checks exit statuses and written files.
-# Variables: ZANPLAY (the program), WORK (a scratch folder).
+# Variables: ZANPLAY (the program), WORK (a scratch folder), DEMO (the built demo game).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/game)
+file(COPY ${DEMO}/ZAN_RT.ldb ${DEMO}/ZAN_RT.lmt ${DEMO}/Map0001.lmu DESTINATION ${WORK}/game)
 file(WRITE ${WORK}/game/ZAN_RT.ini "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Headless\n")
 
 function(expect_status expected)
@@ -42,6 +43,25 @@ string(JSON frameCount GET "${state}" frameCount)
 string(JSON resets GET "${state}" resets)
 if(NOT resets EQUAL 2 OR NOT frameCount LESS 60)
   message(FATAL_ERROR "F12 did not reset: ${state}")
+endif()
+
+# Missing and damaged data files: the system's messages, status 1.
+file(MAKE_DIRECTORY ${WORK}/nodata)
+file(WRITE ${WORK}/nodata/ZAN_RT.ini "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=NoData\n")
+expect_status(1 --headless --game nodata --frames 10)
+if(NOT last_err MATCHES "NoData: Cannot open file .*ZAN_RT.lmt")
+  message(FATAL_ERROR "no message for the missing map tree: ${last_err}")
+endif()
+file(WRITE ${WORK}/nodata/ZAN_RT.lmt "\x0aNotAMapTree")
+expect_status(1 --headless --game nodata --frames 10)
+if(NOT last_err MATCHES "NoData: Stream read error")
+  message(FATAL_ERROR "no message for the damaged map tree: ${last_err}")
+endif()
+file(COPY ${DEMO}/ZAN_RT.lmt DESTINATION ${WORK}/nodata)
+file(WRITE ${WORK}/nodata/ZAN_RT.ldb "")
+expect_status(1 --headless --game nodata --frames 10)
+if(NOT last_err MATCHES "NoData: Stream read error")
+  message(FATAL_ERROR "no message for the empty database: ${last_err}")
 endif()
 
 # Bad command lines and scripts: status 2.

@@ -31,6 +31,10 @@ protected:
                ("zan-main-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(game);
+        for (const char* file : {"ZAN_RT.ldb", "ZAN_RT.lmt", "Map0001.lmu"}) {
+            fs::copy_file(fs::path(ZAN_DEMO_GAME) / file, game / file,
+                          fs::copy_options::overwrite_existing);
+        }
         std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Probe\n";
     }
     void TearDown() override { fs::remove_all(game); }

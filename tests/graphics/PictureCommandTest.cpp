@@ -1,6 +1,8 @@
 // The data tool's picture command: every readable picture becomes a PNG with its indices.
 #include <gtest/gtest.h>
 
+#include "data/StreamUtils.h"
+
 #include "graphics/VeloraPicture.h"
 #include "graphics/VeloraWriters.h"
 #include "zandata/PictureCommand.h"
@@ -33,7 +35,7 @@ TEST(PictureCommand, ConvertsEveryFormat) {
         SCOPED_TRACE(c.name);
         WriteWholeFile(c.name, c.bytes);
         ASSERT_EQ(RunPictureCommand({c.name, "out.png"}), 0);
-        const TBitmap out = ReadPng(ReadWholeFile("out.png"));
+        const TBitmap out = ReadPng(AsBytes(ReadWholeFile("out.png")));
         EXPECT_EQ(out.bitsPerPixel, c.expected.bitsPerPixel);
         EXPECT_EQ(out.pixels, c.expected.pixels);
         EXPECT_EQ(out.palette, c.expected.palette);

@@ -1,6 +1,8 @@
 // The picture writers: board screenshots widened by bit replication, full PNG palettes.
 #include <gtest/gtest.h>
 
+#include "data/StreamUtils.h"
+
 #include "graphics/TPngWriter.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraPicture.h"
@@ -20,7 +22,7 @@ TEST(BoardPng, WidensEveryChannelByReplication) {
     TVeloraBoard board(320, 240);
     for (std::size_t i = 0; i < std::size(cases); ++i) board.Row(239)[i] = cases[i].pixel;
     WriteBoardPng(board, "screen.png");
-    const TBitmap shot = ReadPng(ReadWholeFile("screen.png"));
+    const TBitmap shot = ReadPng(AsBytes(ReadWholeFile("screen.png")));
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 240);
     ASSERT_EQ(shot.bitsPerPixel, 24);

@@ -7,6 +7,7 @@
 
 #include "CodePage.h"
 #include "DataFiles.h"
+#include "PictureCommand.h"
 #include "data/StreamUtils.h"
 
 namespace zan {
@@ -17,6 +18,7 @@ const char* kUsage =
     "usage: zandata COMMAND ARGS...\n"
     "  dump FILE [--encoding CP]       print a database, map tree or map unit as JSON\n"
     "  build JSON OUT [--encoding CP]  write the binary file of a JSON document\n"
+    "  picture IN OUT.png              convert an XYZ, PNG or BMP picture to PNG\n"
     "\n"
     "Texts are converted from the game's code page CP (default 1252; 932, 1251, ... or any\n"
     "iconv name). A byte the code page cannot convert exactly is written as the escape\n"
@@ -74,6 +76,7 @@ struct TCommand {
 const TCommand kCommands[] = {
     {"dump", RunDumpCommand},
     {"build", RunBuildCommand},
+    {"picture", RunPictureCommand},
 };
 
 }  // namespace
