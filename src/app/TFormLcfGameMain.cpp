@@ -128,6 +128,7 @@ void TFormLcfGameMain::LoadGameData() {
     mapTree_->LoadFromFile(GameFile("ZAN_RT.lmt"));
     database_ = std::make_unique<TLcfDataBase>();
     database_->LoadFromFile(GameFile("ZAN_RT.ldb"));
+    map_->dataBase = database_.get();
 }
 
 void TFormLcfGameMain::LoadTextServices() {

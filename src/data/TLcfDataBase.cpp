@@ -6,6 +6,11 @@
 namespace zan {
 
 TLcfDataBase::TLcfDataBase() {
+    // Condition and attribute sets are written no longer than the database's lists.
+    actors.LimitSetsBy(&conditions, &attributes);
+    skills.LimitSetsBy(&conditions, &attributes);
+    items.LimitSetsBy(&conditions, &attributes);
+    monsters.LimitSetsBy(&conditions, &attributes);
     ResetAll();
 }
 
