@@ -1,9 +1,9 @@
 // The data tool's JSON: exact round trips on files of every kind, code pages, and errors.
 #include <gtest/gtest.h>
 
-#include "CodePage.h"
 #include "DataFiles.h"
 #include "Json.h"
+#include "TJsonTextCodec.h"
 #include "fixtures/DataFixtures.h"
 
 namespace zan {
@@ -22,14 +22,14 @@ TEST(Zandata, BuildOfDumpGivesTheSameBytes) {
         {"wide map", SampleMapFile(37, 5, 12), "1251"},
     };
     for (const auto& f : files) {
-        TCodePage cp(f.encoding);
+        TJsonTextCodec cp(f.encoding);
         std::string json = DumpDataFile(f.bytes, cp);
         EXPECT_EQ(BuildDataFile(json, cp), f.bytes) << f.what;
     }
 }
 
 TEST(Zandata, DumpShowsFieldsByName) {
-    TCodePage cp("1252");
+    TJsonTextCodec cp("1252");
     std::string json = DumpDataFile(SampleMapFile(), cp);
     TJsonValue doc = ParseJson(json);
     EXPECT_EQ(doc.Find("kind")->text, "map");
@@ -68,7 +68,7 @@ TEST(Zandata, TextsRoundTripInEveryCodePage) {
         {"1251", "\xCF\xF0\xE8", "\xD0\x9F\xD1\x80\xD0\xB8"},
     };
     for (const auto& c : cases) {
-        TCodePage cp(c.encoding);
+        TJsonTextCodec cp(c.encoding);
         std::string text = cp.Decode(c.bytes);
         if (!c.utf8.empty()) {
             EXPECT_EQ(text, c.utf8) << c.encoding;
@@ -80,12 +80,12 @@ TEST(Zandata, TextsRoundTripInEveryCodePage) {
         EXPECT_EQ(ParseJson(w.Text()).text, text) << w.Text();
     }
     TJsonWriter w;
-    w.String(TCodePage("1252").Decode("\x81"));
+    w.String(TJsonTextCodec("1252").Decode("\x81"));
     EXPECT_EQ(w.Text(), "\"\\udc81\"");
 }
 
 TEST(Zandata, ErrorsNameTheirCause) {
-    TCodePage cp("1252");
+    TJsonTextCodec cp("1252");
     const struct {
         const char* json;
         const char* message;

@@ -114,7 +114,7 @@ const TKind kKinds[] = {
 
 }  // namespace
 
-std::string DumpDataFile(std::string_view bytes, TCodePage& cp) {
+std::string DumpDataFile(std::string_view bytes, TJsonTextCodec& cp) {
     // The kind comes from the signature string; the kind's reader checks it again.
     TReadStream peek(bytes);
     std::string signature;
@@ -134,7 +134,7 @@ std::string DumpDataFile(std::string_view bytes, TCodePage& cp) {
     throw EStreamReadError();
 }
 
-std::string BuildDataFile(std::string_view json, TCodePage& cp) {
+std::string BuildDataFile(std::string_view json, TJsonTextCodec& cp) {
     TJsonValue doc = ParseJson(json);
     TRecordJson rj(cp, json);
     rj.Expect(doc, TJsonValue::jtObject);

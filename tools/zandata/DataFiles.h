@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "CodePage.h"
+#include "TJsonTextCodec.h"
 
 namespace zan {
 
 // One JSON document for a data file's bytes; EStreamReadError for unknown or broken data.
-std::string DumpDataFile(std::string_view bytes, TCodePage& cp);
+std::string DumpDataFile(std::string_view bytes, TJsonTextCodec& cp);
 // The binary file for a JSON document (its "kind" decides which file).
-std::string BuildDataFile(std::string_view json, TCodePage& cp);
+std::string BuildDataFile(std::string_view json, TJsonTextCodec& cp);
 
 }  // namespace zan

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "CodePage.h"
 #include "Json.h"
+#include "TJsonTextCodec.h"
 #include "data/TCatalog.h"
 
 namespace zan {
@@ -12,7 +12,7 @@ namespace zan {
 class TRecordJson {
 public:
     // document: the JSON text values were parsed from (for positions in messages).
-    TRecordJson(TCodePage& codePage, std::string_view document = {})
+    TRecordJson(TJsonTextCodec& codePage, std::string_view document = {})
         : cp(codePage), text(document) {}
 
     void DumpRecord(TCatalogBaseItem& record, TJsonWriter& w);
@@ -33,7 +33,7 @@ private:
     void DumpField(TCatalogVarData& d, TJsonWriter& w);
     void BuildField(TCatalogVarData& d, const TJsonValue& v);
 
-    TCodePage& cp;
+    TJsonTextCodec& cp;
     std::string_view text;
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
 #include "DataFiles.h"
 #include "PictureCommand.h"
+#include "TJsonTextCodec.h"
 #include "data/StreamUtils.h"
 
 namespace zan {
@@ -47,7 +47,7 @@ int RunDumpCommand(const std::vector<std::string>& args) {
         std::fputs(kUsage, stderr);
         return 1;
     }
-    TCodePage cp(encoding);
+    TJsonTextCodec cp(encoding);
     std::string bytes = ReadWholeFile(files[0]);
     std::string json = DumpDataFile(bytes, cp);
     std::fwrite(json.data(), 1, json.size(), stdout);
@@ -61,7 +61,7 @@ int RunBuildCommand(const std::vector<std::string>& args) {
         std::fputs(kUsage, stderr);
         return 1;
     }
-    TCodePage cp(encoding);
+    TJsonTextCodec cp(encoding);
     std::string json = ReadWholeFile(files[0]);
     WriteWholeFile(files[1], BuildDataFile(json, cp));
     return 0;

@@ -12,13 +12,13 @@ namespace zan {
 // Bytes that the code page cannot convert (or that would not convert back to the same bytes)
 // become lone surrogates U+DC00 + byte, written in JSON as "\udcXX", so every text
 // round-trips exactly.
-class TCodePage {
+class TJsonTextCodec {
 public:
     // "1252", "932", "1251" ... or an iconv name.
-    explicit TCodePage(const std::string& encoding);
-    ~TCodePage();
-    TCodePage(const TCodePage&) = delete;
-    TCodePage& operator=(const TCodePage&) = delete;
+    explicit TJsonTextCodec(const std::string& encoding);
+    ~TJsonTextCodec();
+    TJsonTextCodec(const TJsonTextCodec&) = delete;
+    TJsonTextCodec& operator=(const TJsonTextCodec&) = delete;
 
     std::string Decode(std::string_view bytes);
     // Raises std::runtime_error for a character the code page cannot hold.

@@ -1,5 +1,5 @@
 // Code-page conversion through iconv, with raw bytes kept as lone surrogates.
-#include "CodePage.h"
+#include "TJsonTextCodec.h"
 
 #include <cerrno>
 
@@ -33,7 +33,7 @@ unsigned char SurrogateAt(std::string_view s, size_t i, bool& found) {
 
 }  // namespace
 
-TCodePage::TCodePage(const std::string& encoding)
+TJsonTextCodec::TJsonTextCodec(const std::string& encoding)
     : name(IsDigits(encoding) ? "CP" + encoding : encoding) {
     toUtf8 = iconv_open("UTF-8", name.c_str());
     fromUtf8 = iconv_open(name.c_str(), "UTF-8");
@@ -44,12 +44,12 @@ TCodePage::TCodePage(const std::string& encoding)
     }
 }
 
-TCodePage::~TCodePage() {
+TJsonTextCodec::~TJsonTextCodec() {
     iconv_close(toUtf8);
     iconv_close(fromUtf8);
 }
 
-std::string TCodePage::Convert(iconv_t cd, std::string_view in, bool decoding) {
+std::string TJsonTextCodec::Convert(iconv_t cd, std::string_view in, bool decoding) {
     std::string out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
@@ -76,7 +76,7 @@ std::string TCodePage::Convert(iconv_t cd, std::string_view in, bool decoding) {
     return out;
 }
 
-std::string TCodePage::Decode(std::string_view bytes) {
+std::string TJsonTextCodec::Decode(std::string_view bytes) {
     bool plain = true;
     for (char c : bytes) plain = plain && static_cast<unsigned char>(c) < 0x80 && c != 0;
     if (plain) return std::string(bytes);  // ASCII stays itself in every code page we use
@@ -100,7 +100,7 @@ std::string TCodePage::Decode(std::string_view bytes) {
     return text;
 }
 
-std::string TCodePage::Encode(std::string_view utf8) {
+std::string TJsonTextCodec::Encode(std::string_view utf8) {
     std::string out;
     size_t runStart = 0;
     for (size_t i = 0; i <= utf8.size();) {
