@@ -2,15 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/TCatalog.h"
+#include "fixtures/DataFixtures.h"
 
 namespace zan {
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
 
 class TSampleEntry : public TCatalogItem {
 public:

@@ -11,12 +11,6 @@
 namespace zan {
 namespace {
 
-std::string Bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
-
 std::string Sig(const char* signature) {
     return std::string(1, static_cast<char>(std::strlen(signature))) + signature;
 }

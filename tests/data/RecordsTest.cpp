@@ -13,12 +13,6 @@
 namespace zan {
 namespace {
 
-std::string Bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
-
 // The value of a number-like field found by its name through the record's description.
 int64_t FieldValue(TCatalogBaseItem& record, const std::string& name) {
     TCatalogVarData d;

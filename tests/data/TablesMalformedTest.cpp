@@ -11,15 +11,10 @@
 #include "data/TLcfMonster.h"
 #include "data/TLcfPlayer.h"
 #include "data/TLcfSkill.h"
+#include "fixtures/DataFixtures.h"
 
 namespace zan {
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
 
 // One chunk: id, payload length, payload.
 std::string Chunk(uint32_t id, const std::string& payload) {
