@@ -42,13 +42,13 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--input") {
             cl.inputScript = value();
         } else if (arg == "--screenshot") {
-            const std::string& spec = value();
-            const auto colon = spec.find(':');
-            if (colon == std::string::npos || colon + 1 == spec.size()) {
-                throw ECommandLineError("--screenshot wants FRAME:FILE, not '" + spec + "'");
+            const std::string& request = value();
+            const auto colon = request.find(':');
+            if (colon == std::string::npos || colon + 1 == request.size()) {
+                throw ECommandLineError("--screenshot wants FRAME:FILE, not '" + request + "'");
             }
             cl.screenshots.push_back(
-                {ParseNumber<long>(arg, spec.substr(0, colon), 1), spec.substr(colon + 1)});
+                {ParseNumber<long>(arg, request.substr(0, colon), 1), request.substr(colon + 1)});
         } else if (arg == "--dump-state") {
             cl.dumpState = value();
         } else if (arg == "--seed") {

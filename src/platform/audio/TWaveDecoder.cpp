@@ -60,21 +60,22 @@ TWaveData DecodeWave(std::string_view input) {
     std::string bytes = BoundChunkSizes(input);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) throw EAudioFormatError(SDL_GetError());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &raw, &length)) throw EAudioFormatError(SDL_GetError());
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &raw, &length)) throw EAudioFormatError(SDL_GetError());
     std::unique_ptr<Uint8, TSdlWavFree> pcm(raw);
-    if (spec.freq <= 0 || spec.channels == 0) throw EAudioFormatError("wave file without format");
+    if (wavFormat.freq <= 0 || wavFormat.channels == 0)
+        throw EAudioFormatError("wave file without format");
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                          2, wavFormat.freq) < 0) {
         throw EAudioFormatError(SDL_GetError());
     }
     // Whole frames only: a truncated last frame would be read past by the converter.
     std::size_t frameBytes =
-        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
     std::size_t usable = frameBytes ? length / frameBytes * frameBytes : 0;
     std::size_t workBytes = usable * static_cast<std::size_t>(cvt.len_mult) + 16;
     if (workBytes > kMaxDecodedBytes) throw EAudioFormatError("wave file too long");
@@ -86,7 +87,7 @@ TWaveData DecodeWave(std::string_view input) {
     std::size_t outBytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : usable;
 
     TWaveData wave;
-    wave.sampleRate = spec.freq;
+    wave.sampleRate = wavFormat.freq;
     wave.samples.resize(outBytes / (2 * sizeof(float)) * 2);
     std::memcpy(wave.samples.data(), work.data(), wave.samples.size() * sizeof(float));
     return wave;
