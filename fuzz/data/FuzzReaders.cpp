@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #if ZAN_FUZZ_KIND == 1
         auto db = std::make_unique<TLcfDataBase>();
         db->Parse(in);
+        // Reading the same bytes again into the same tables is how an unchanged file is read:
+        // it takes the paths that skip records already known.
+        TReadStream again(data, size);
+        db->Parse(again);
         TWriteStream out;
         db->Write(out);  // whatever was read can be written
 #elif ZAN_FUZZ_KIND == 2
