@@ -203,24 +203,27 @@ bool TVeloraSheet::SameContent(const TRect& a, const TRect& b) const {
     return true;
 }
 
-bool TVeloraSheet::AllTransparent(const TRect& rect) const {
-    const TRect r = Inside(rect, width_, height_);
+namespace {
+
+// Whether every pixel of the part of `rect` on the sheet satisfies `test`.
+template <typename TTest>
+bool AllPixels(const TVeloraSheet& sheet, const TRect& rect, TTest test) {
+    const TRect r = Inside(rect, sheet.width(), sheet.height());
     for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint8_t* row = Row(y);
-        if (std::any_of(row + r.left, row + r.right, [](std::uint8_t p) { return p != 0; }))
-            return false;
+        const std::uint8_t* row = sheet.Row(y);
+        if (!std::all_of(row + r.left, row + r.right, test)) return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool TVeloraSheet::AllTransparent(const TRect& rect) const {
+    return AllPixels(*this, rect, [](std::uint8_t p) { return p == 0; });
+}
+
 bool TVeloraSheet::NoneTransparent(const TRect& rect) const {
-    const TRect r = Inside(rect, width_, height_);
-    for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint8_t* row = Row(y);
-        if (std::any_of(row + r.left, row + r.right, [](std::uint8_t p) { return p == 0; }))
-            return false;
-    }
-    return true;
+    return AllPixels(*this, rect, [](std::uint8_t p) { return p != 0; });
 }
 
 void TVeloraSheet::FillRect(const TRect& rect, int index) {
