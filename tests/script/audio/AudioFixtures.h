@@ -8,31 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "AudioFileBytes.h"
 #include "platform/audio/TMidiSynth.h"
 
 namespace zan::test {
-
-// One track's events, each after a delta time in ticks.
-class TMidiTrack {
-public:
-    TMidiTrack& Event(std::uint32_t delta, std::initializer_list<std::uint8_t> bytes);
-    TMidiTrack& Tempo(std::uint32_t delta, std::uint32_t microsecondsPerQuarter);
-    std::string End(std::uint32_t delta = 0);
-
-private:
-    void Delta(std::uint32_t delta);
-    std::string bytes_;
-};
-
-std::string MidiBytes(std::uint16_t format, std::uint16_t division,
-                      const std::vector<std::string>& tracks);
-// One note held for lengthTicks at 120 beats a minute, 480 ticks a beat (960 ticks a second).
-std::string OneNoteMidi(std::uint32_t lengthTicks);
-
-// PCM wave bytes: bits 8 or 16, samples interleaved by channel.
-std::string WaveBytes(int sampleRate, int channels, int bits, const std::vector<int>& samples);
-// A wave of one constant level (-32768..32767) for a number of frames.
-std::string ConstantWave(int sampleRate, int channels, int frames, int level);
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
