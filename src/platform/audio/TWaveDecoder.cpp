@@ -80,7 +80,8 @@ TWaveData DecodeWave(std::string_view input) {
     std::size_t workBytes = usable * static_cast<std::size_t>(cvt.len_mult) + 16;
     if (workBytes > kMaxDecodedBytes) throw EAudioFormatError("wave file too long");
     std::vector<Uint8> work(workBytes);
-    std::memcpy(work.data(), pcm.get(), usable);
+    // An empty data chunk may come back without a buffer at all.
+    if (usable > 0) std::memcpy(work.data(), pcm.get(), usable);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(usable);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw EAudioFormatError(SDL_GetError());
@@ -89,7 +90,9 @@ TWaveData DecodeWave(std::string_view input) {
     TWaveData wave;
     wave.sampleRate = wavFormat.freq;
     wave.samples.resize(outBytes / (2 * sizeof(float)) * 2);
-    std::memcpy(wave.samples.data(), work.data(), wave.samples.size() * sizeof(float));
+    if (!wave.samples.empty()) {
+        std::memcpy(wave.samples.data(), work.data(), wave.samples.size() * sizeof(float));
+    }
     return wave;
 }
 

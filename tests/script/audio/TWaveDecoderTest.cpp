@@ -9,32 +9,17 @@
 namespace zan {
 namespace {
 
-void Little(std::string& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 // One IMA ADPCM block: the header's start value, then zero codes (tiny upward steps).
 std::string ImaAdpcmWave(int startValue) {
     const int blockAlign = 256, samplesPerBlock = (blockAlign - 4) * 2 + 1;
-    std::string fmt;
-    Little(fmt, 0x11, 2);
-    Little(fmt, 1, 2);
-    Little(fmt, 8000, 4);
-    Little(fmt, 8000 * blockAlign / samplesPerBlock, 4);
-    Little(fmt, blockAlign, 2);
-    Little(fmt, 4, 2);
-    Little(fmt, 2, 2);
-    Little(fmt, samplesPerBlock, 2);
+    std::string extra;  // the size of what follows, then the samples in a block
+    test::PutLittle(extra, 2, 2);
+    test::PutLittle(extra, samplesPerBlock, 2);
     std::string data;
-    Little(data, static_cast<std::uint32_t>(startValue), 2);
+    test::PutLittle(data, static_cast<std::uint32_t>(startValue), 2);
     data += std::string(2 + blockAlign - 4, '\0');
-    std::string out = "RIFF";
-    Little(out, static_cast<std::uint32_t>(4 + 8 + fmt.size() + 8 + data.size()), 4);
-    out += "WAVEfmt ";
-    Little(out, static_cast<std::uint32_t>(fmt.size()), 4);
-    out += fmt + "data";
-    Little(out, static_cast<std::uint32_t>(data.size()), 4);
-    return out + data;
+    return test::RiffWave(0x11, 1, 8000, 8000 * blockAlign / samplesPerBlock, blockAlign, 4, extra,
+                          data);
 }
 
 // The data chunk claims 2 GB: what is present plays, and nothing that large is allocated.
@@ -60,6 +45,8 @@ TEST(TWaveDecoderTest, KindsDecodeToStereoFloat) {
         {"data cut short", Overstated(test::WaveBytes(8000, 1, 16, {8192, 0, 0})), 8000, 3, 0.25f,
          0.25f},
     };
+    // No samples at all is silence, not a fault.
+    EXPECT_EQ(DecodeWave(test::WaveBytes(8000, 2, 16, {})).Frames(), 0u);
     for (const auto& c : cases) {
         TWaveData wave = DecodeWave(c.bytes);
         EXPECT_EQ(wave.sampleRate, c.rate) << c.name;
