@@ -1,8 +1,10 @@
 // Scripts of held keys.
 #include "app/core/TInputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -86,12 +88,12 @@ TInputScript TInputScript::Load(const std::string& path) {
 }
 
 TKeySet TInputScript::KeysAt(long frameWait) const {
-    TKeySet keys;
-    for (const TLine& line : lines_) {
-        if (line.frame > frameWait) break;
-        keys = line.keys;
-    }
-    return keys;
+    // Lines are in increasing frame order (Parse refuses others): the last one not after
+    // frameWait holds.
+    const auto after =
+        std::upper_bound(lines_.begin(), lines_.end(), frameWait,
+                         [](long frame, const TLine& line) { return frame < line.frame; });
+    return after == lines_.begin() ? TKeySet() : std::prev(after)->keys;
 }
 
 }  // namespace zan

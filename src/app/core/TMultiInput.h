@@ -64,8 +64,6 @@ public:
     int joystickLowX = 0, joystickHighX = 0, joystickLowY = 0, joystickHighY = 0;
     TKeyTable keyTable;
 
-    std::uint16_t rawHeld() const { return rawHeld_; }
-
 private:
     void Calibrate();
 

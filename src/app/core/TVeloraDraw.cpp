@@ -43,10 +43,6 @@ void TVeloraDraw::SetScreenZoom(bool zoom) {
     ResetSchedule();
 }
 
-TRect TVeloraDraw::displayRect() const {
-    return screenZoom_ ? TRect{0, 0, 640, 480} : TRect{0, 0, 320, 240};
-}
-
 void TVeloraDraw::PumpMessages() {
     events_.clear();
     platform_.PumpEvents(events_);

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/core/TFrameSchedule.h"
-#include "graphics/TRect.h"
 #include "platform/IPlatform.h"
 
 namespace zan {
@@ -33,8 +32,6 @@ public:
     void ToggleScreenMode() { SetScreenMode(screenMode_ == smWindow ? smFullScreen : smWindow); }
     bool ScreenZoom() const { return screenZoom_; }
     void SetScreenZoom(bool zoom);
-    // Where the board shows in the window's client area, in window pixels.
-    TRect displayRect() const;
 
     TFrameSchedule& schedule() { return schedule_; }
     int Lag() { return schedule_.Lag(platform_.NowMs()); }

@@ -21,7 +21,7 @@ public:
     void WaitEvent() override {}
 
     void ApplyScreenMode(bool, bool) override {}
-    void Present(const TPixelView&) override { ++presents_; }
+    void Present(const TPixelView&) override {}
     void SetCaption(const std::string&) override {}
     void ShowMessage(const std::string& caption, const std::string& text) override;
     bool IsActive() override { return true; }
@@ -33,7 +33,6 @@ public:
 
     // The keys held from now on; keys that were not held before count as pressed.
     void SetHeldKeys(const TKeySet& keys);
-    long presents() const { return presents_; }
 
 private:
     std::uint64_t now_ = 0;
@@ -43,7 +42,6 @@ private:
     TKeySet held_;
     TKeySet latched_;   // pressed since the last sample
     TKeySet reported_;  // held at the last event pump
-    long presents_ = 0;
 };
 
 }  // namespace zan
