@@ -10,6 +10,7 @@
 
 #include "app/core/TIniFile.h"
 #include "app/core/VeloraExceptions.h"
+#include "app/dump/TStateDump.h"
 #include "battle/TLcfBattleScene.h"
 #include "battle/TLcfMenuScene.h"
 #include "battle/TLcfShopScene.h"
@@ -248,16 +249,8 @@ int TFormLcfGameMain::Run() {
 
 void TFormLcfGameMain::WriteStateDump() {
     if (commandLine_.dumpState.empty()) return;
-    const TLcfgSystem empty;
-    const TLcfgSystem& system = context_ ? context_->state().system : empty;
     std::ofstream out(commandLine_.dumpState, std::ios::binary | std::ios::trunc);
-    out << "{\n"
-        << "  \"scene\": " << static_cast<int>(system.sceneNumber) << ",\n"
-        << "  \"frameCount\": " << system.frameCount << ",\n"
-        << "  \"seed\": " << (context_ ? context_->seed() : 0) << ",\n"
-        << "  \"frames\": " << draw_.frameWaits() << ",\n"
-        << "  \"resets\": " << resets_ << "\n"
-        << "}\n";
+    out << StateDumpText(context_.get(), {draw_.frameWaits(), resets_});
 }
 
 }  // namespace zan
