@@ -126,9 +126,13 @@ function(zan_fuzzer name)
   target_link_libraries(${name} PRIVATE zan_options ${ARG_LINK})
 endfunction()
 
-# Adds a subdirectory only when its CMakeLists.txt exists, so subsystems can land one at a time.
+# Adds a subdirectory when it has a CMakeLists.txt, so subsystems can land one at a time; a folder
+# without one is reported, never skipped silently.
 function(zan_optional_subdirectory dir)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
+  elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    message(STATUS "zan: ${where} has no CMakeLists.txt; not built")
   endif()
 endfunction()
