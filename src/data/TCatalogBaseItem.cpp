@@ -155,7 +155,7 @@ void TCatalogBaseItem::ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32
             if (length == static_cast<uint32_t>(d.size)) stream.ReadBytes(d.target, length);
             break;
         case ckVariable: {
-            const uint8_t* p = stream.Take(length);
+            const uint8_t* p = stream.Take(length).data();
             switch (d.element) {
                 case etU8:
                     ResizeFromBytes<uint8_t>(d.target, p, length);
@@ -170,7 +170,7 @@ void TCatalogBaseItem::ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32
             break;
         }
         case ckString: {
-            const uint8_t* p = stream.Take(length);
+            const uint8_t* p = stream.Take(length).data();
             static_cast<std::string*>(d.target)->assign(reinterpret_cast<const char*>(p), length);
             break;
         }

@@ -62,12 +62,12 @@ void TLcfAnimationItem::ReadFromList(TReadStream& stream) {
     // Comparing the bytes costs far less than parsing them, and unlike skipping by the old
     // length alone it cannot misread a file that changed behind an unchanged size and time.
     if (read && stream.Remaining() >= readBytes.size() &&
-        std::memcmp(stream.Take(0), readBytes.data(), readBytes.size()) == 0) {
+        std::memcmp(stream.Take(0).data(), readBytes.data(), readBytes.size()) == 0) {
         stream.Skip(readBytes.size());
         return;
     }
     size_t start = stream.Position();
-    const uint8_t* first = stream.Take(0);
+    const uint8_t* first = stream.Take(0).data();
     LoadFromStream(stream);  // resets first, which forgets the old copy
     readBytes.assign(reinterpret_cast<const char*>(first), stream.Position() - start);
     read = true;
