@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "data/TCatalogBaseItem.h"
@@ -46,6 +47,26 @@ public:
     std::unique_ptr<TCatalogItem> CreateItem(int32_t id) const;
 
 protected:
+    // Finds or creates the entries of the ids a list reads, in any order: new entries are
+    // appended and the list is sorted once at the end, so n ids cost n log n even when the
+    // file stores them in descending order.
+    class TLoader {
+    public:
+        explicit TLoader(TCatalog& target) : list(target) {}
+        // The entry of id; created tells whether it is new (and so already reset).
+        TCatalogItem& Entry(int32_t id, bool& created);
+        // Puts the entries back in ascending id order.
+        void Finish();
+
+    private:
+        TCatalog& list;
+        bool ordered = true;  // every id so far was above the ones before
+        std::unordered_map<int32_t, TCatalogItem*> byId;  // filled once ordered is lost
+    };
+
+    // The position of the first entry whose id is not below id.
+    size_t LowerBound(int32_t id) const;
+
     std::vector<std::unique_ptr<TCatalogItem>> items;
 
 private:

@@ -84,8 +84,8 @@ class TLcfAnimation : public TCatalogOf<TLcfAnimationItem> {
 public:
     TLcfAnimation() : TCatalogOf("Invalid Name Of Battle Animations") {}
 
-    // Keeps the entries it already holds and parses only records that changed; afterwards the
-    // list holds exactly the stored entries. Cleared when reading fails.
+    // Is not cleared first: drops entries from the end down to the stored count, then finds or
+    // creates each stored id and parses only records that changed. Cleared when reading fails.
     void LoadFromStream(TReadStream& stream) override;
 };
 

@@ -203,6 +203,46 @@ TEST(Catalog, ListOperationsKeepIdOrder) {
     EXPECT_EQ(list.ByIndex(4).id, 5);
 }
 
+// A list whose entries are stored in the given id order, each entry's level its id + 100.
+std::string StoredList(const std::vector<int32_t>& ids) {
+    TWriteStream out;
+    WriteVarInt(out, static_cast<uint32_t>(ids.size()));
+    for (int32_t id : ids) {
+        WriteVarInt(out, static_cast<uint32_t>(id));
+        WriteVarInt(out, 1);
+        WriteVarInt(out, static_cast<uint32_t>(id + 100), true);
+        out.WriteByte(0);
+    }
+    return out.Release();
+}
+
+TEST(Catalog, ListReadsIdsInAnyOrderIntoAscendingEntries) {
+    const struct {
+        const char* what;
+        std::vector<int32_t> stored;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {"ascending", {1, 2, 5}, {1, 2, 5}},
+        {"descending", {9, 5, 2, 1}, {1, 2, 5, 9}},
+        {"mixed with repeats", {4, 1, 4, 3, 1, 0}, {0, 1, 3, 4}},
+        {"order lost after a repeat", {1, 2, 2, 0, -3}, {-3, 0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        TCatalogOf<TSampleEntry> list;
+        const std::string bytes = StoredList(c.stored);
+        TReadStream in(bytes);
+        list.LoadFromStream(in);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            ids.push_back(list.ItemAt(i)->id);
+            EXPECT_EQ(list.ItemAt(i)->level, list.ItemAt(i)->id + 100) << c.what;
+            EXPECT_EQ(list.FindById(list.ItemAt(i)->id), list.ItemAt(i)) << c.what;
+        }
+        EXPECT_EQ(ids, c.ids) << c.what;
+        EXPECT_EQ(list.FindById(7), nullptr) << c.what;
+    }
+}
+
 TEST(Catalog, ListReadsRepeatedIdsIntoOneEntryAndAssignCopies) {
     TCatalogOf<TSampleEntry> list;
     const std::string bytes = Bytes({3, 2, 1, 1, 4, 0, 1, 0, 2, 1, 1, 9, 0});
