@@ -8,7 +8,7 @@ namespace zan {
 std::unique_ptr<TCatalogItem> TCatalog::CreateItem(int32_t id) const {
     std::unique_ptr<TCatalogItem> item = factory();
     item->SetId(id);
-    item->Reset();
+    item->Created();  // a new record already equals a reset one
     return item;
 }
 

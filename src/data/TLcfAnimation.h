@@ -67,6 +67,7 @@ public:
     uint8_t alignment = 2;  // on a target: 0 top, 1 centre, 2 bottom
     TLcfAnimationPattern frames;
 
+    TLcfAnimationItem() { frames.ResetEntries(kResetFrames); }
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
 

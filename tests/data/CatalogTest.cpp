@@ -7,9 +7,10 @@
 namespace zan {
 namespace {
 
+// Each class starts in its reset state, as every record class does.
 class TSampleEntry : public TCatalogItem {
 public:
-    int32_t level = 0;
+    int32_t level = 1;
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) override {
         if (chunkId == 1) d.SetInteger("level", level, 1);
     }
@@ -17,7 +18,7 @@ public:
 
 class TSampleInner : public TCatalogBaseItem {
 public:
-    std::string fileName;
+    std::string fileName = "(OFF)";
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) override {
         if (chunkId == 1) d.SetString("fileName", fileName, false).ResetTo("(OFF)");
     }
@@ -28,17 +29,19 @@ class TSampleRecord : public TCatalogItem {
 public:
     std::string name;
     std::string note;
-    int32_t count = 0;
-    int32_t actorId = 0;
-    uint8_t flag = 0;
-    double rate = 0;
-    uint8_t direction = 0;
-    std::array<uint16_t, 3> table{};
+    int32_t count = 10;
+    int32_t actorId = 1;
+    uint8_t flag = 1;
+    double rate = 1.5;
+    uint8_t direction = 2;
+    std::array<uint16_t, 3> table{15, 15, 15};
     int32_t ranksLength = 0;
     std::vector<uint8_t> ranks;
-    std::vector<uint16_t> party;
+    std::vector<uint16_t> party{1};
     TSampleInner inner;
     TCatalogOf<TSampleEntry> entries;
+
+    TSampleRecord() { entries.ResetEntries(1); }
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) override {
         switch (chunkId) {
