@@ -33,7 +33,7 @@ void TCatalog::LoadFromStream(TReadStream& stream) {
         // Every entry takes at least two bytes (its id and the record's end), so a larger
         // count cannot be genuine.
         if (count > stream.Remaining() / 2) throw EStreamReadError();
-        TLoader loader(*this);
+        TLoader loader(*this, count);
         for (uint32_t n = 0; n < count; ++n) {
             int32_t id = static_cast<int32_t>(ReadVarInt(stream));
             bool created = false;
@@ -87,6 +87,17 @@ TCatalogItem& TCatalog::FindOrCreate(int32_t id) {
     return *items.back();
 }
 
+TCatalog::TLoader::TLoader(TCatalog& target, uint32_t count) : list(target), expected(count) {
+    list.items.reserve(list.items.size() + count);
+}
+
+void TCatalog::TLoader::Index(TCatalogItem* item) {
+    size_t mask = slots.size() - 1;
+    size_t at = static_cast<uint32_t>(item->id) * 2654435761u & mask;
+    while (slots[at]) at = (at + 1) & mask;
+    slots[at] = item;
+}
+
 TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
     auto& items = list.items;
     created = false;
@@ -97,23 +108,34 @@ TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
             return *items.back();
         }
         if (TCatalogItem* found = list.FindById(id)) return *found;
+        // From here on ids come in any order: index every entry there is or will be, with
+        // the table at most half full.
         ordered = false;
-        byId.reserve(items.size() * 2);
-        for (const auto& item : items) byId.emplace(item->id, item.get());
+        size_t size = 16;
+        while (size < 2 * (items.size() + expected)) size *= 2;
+        slots.assign(size, nullptr);
+        for (const auto& item : items) Index(item.get());
     }
-    auto [it, inserted] = byId.try_emplace(id, nullptr);
-    if (inserted) {
-        items.push_back(list.CreateItem(id));
-        it->second = items.back().get();
-        created = true;
+    size_t mask = slots.size() - 1;
+    for (size_t at = static_cast<uint32_t>(id) * 2654435761u & mask; slots[at];
+         at = (at + 1) & mask) {
+        if (slots[at]->id == id) return *slots[at];
     }
-    return *it->second;
+    items.push_back(list.CreateItem(id));
+    Index(items.back().get());
+    created = true;
+    return *items.back();
 }
 
 void TCatalog::TLoader::Finish() {
     if (ordered) return;
-    std::sort(list.items.begin(), list.items.end(),
-              [](const auto& a, const auto& b) { return a->id < b->id; });
+    // Sorted by their ids alone, so the comparisons need not reach into the entries.
+    std::vector<std::pair<int32_t, std::unique_ptr<TCatalogItem>>> keyed;
+    keyed.reserve(list.items.size());
+    for (auto& item : list.items) keyed.emplace_back(item->id, std::move(item));
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) list.items[i] = std::move(keyed[i].second);
 }
 
 TCatalogItem& TCatalog::Append() {

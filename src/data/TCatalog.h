@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "data/TCatalogBaseItem.h"
@@ -52,16 +51,21 @@ protected:
     // file stores them in descending order.
     class TLoader {
     public:
-        explicit TLoader(TCatalog& target) : list(target) {}
+        // count: how many ids will be read (room is made for that many new entries).
+        TLoader(TCatalog& target, uint32_t count);
         // The entry of id; created tells whether it is new (and so already reset).
         TCatalogItem& Entry(int32_t id, bool& created);
         // Puts the entries back in ascending id order.
         void Finish();
 
     private:
+        void Index(TCatalogItem* item);
+
         TCatalog& list;
+        uint32_t expected;
         bool ordered = true;  // every id so far was above the ones before
-        std::unordered_map<int32_t, TCatalogItem*> byId;  // filled once ordered is lost
+        // Filled once ordered is lost: an open-addressed table of the entries by id.
+        std::vector<TCatalogItem*> slots;
     };
 
     // The position of the first entry whose id is not below id.

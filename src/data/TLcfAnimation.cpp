@@ -78,7 +78,7 @@ void TLcfAnimation::LoadFromStream(TReadStream& stream) {
         if (count > stream.Remaining() / 2) throw EStreamReadError();
         // Only the entries beyond the stored count go; the others are found again by id.
         while (static_cast<uint32_t>(Count()) > count) items.pop_back();
-        TLoader loader(*this);
+        TLoader loader(*this, count);
         for (uint32_t n = 0; n < count; ++n) {
             int32_t id = static_cast<int32_t>(ReadVarInt(stream));
             bool created = false;
