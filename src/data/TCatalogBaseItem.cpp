@@ -15,9 +15,11 @@ constexpr int32_t kLastChunkId = 999;
 
 template <class T>
 void ResizeFromBytes(void* target, const uint8_t* p, size_t length) {
+    // A trailing partial element is kept with its missing high bytes 0, so no stored byte is
+    // lost (written again, the block holds whole elements).
     auto& vec = *static_cast<std::vector<T>*>(target);
-    vec.resize(length / sizeof(T));  // a trailing partial element cannot be held and is dropped
-    if (!vec.empty()) std::memcpy(vec.data(), p, vec.size() * sizeof(T));
+    vec.assign((length + sizeof(T) - 1) / sizeof(T), T{0});
+    if (length != 0) std::memcpy(vec.data(), p, length);
 }
 
 template <class T>

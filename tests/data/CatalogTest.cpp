@@ -151,6 +151,14 @@ TEST(Catalog, ReadsAnyOrderRepeatsAndSkipsUnknownOrMisfitChunks) {
     EXPECT_TRUE(in2.AtEnd());
 }
 
+TEST(Catalog, BlockOfPartialLastElementKeepsEveryByte) {
+    TSampleRecord r;
+    const std::string bytes = Bytes({11, 3, 5, 1, 7, 0});
+    TReadStream in(bytes);
+    r.LoadFromStream(in);
+    EXPECT_EQ(r.party, (std::vector<uint16_t>{0x105, 7}));
+}
+
 TEST(Catalog, TruncatedOrOversizedDataRaisesReadError) {
     const std::string inputs[] = {
         "",                                        // no end
