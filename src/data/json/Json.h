@@ -1,4 +1,4 @@
-// A small JSON document model, parser and streaming writer for the data tool.
+// A small JSON document model, parser and streaming writer for the records' JSON.
 #pragma once
 
 #include <cstdint>
