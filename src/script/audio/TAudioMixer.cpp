@@ -98,7 +98,7 @@ void TAudioMixer::TakePosted() {
 }
 
 void TAudioMixer::EndMusic() {
-    if (music_) retired_.push_back({std::move(music_), nullptr});
+    if (music_) retired_.push_back({std::move(music_), nullptr, nullptr});
     if (synth_) synth_->Reset();
     fadeGain_ = 1;
     fadeStep_ = 0;
@@ -108,7 +108,11 @@ void TAudioMixer::EndMusic() {
 void TAudioMixer::Apply(TMixCommand& command) {
     auto framesOf = [this](int ms) { return static_cast<double>(ms) * sampleRate_ / 1000.0; };
     std::visit(TOverload{
-                   [&](TMixSetSynth& c) { synth_ = std::move(c.synth); },
+                   [&](TMixSetSynth& c) {
+                       // A synth is freed on the main thread, like everything retired.
+                       if (synth_) retired_.push_back({nullptr, nullptr, std::move(synth_)});
+                       synth_ = std::move(c.synth);
+                   },
                    [&](TMixPlayMusic& c) {
                        EndMusic();
                        music_ = std::move(c.stream);
@@ -149,7 +153,7 @@ void TAudioMixer::Apply(TMixCommand& command) {
                                                     [](const TSoundVoice& a, const TSoundVoice& b) {
                                                         return a.serial < b.serial;
                                                     });
-                           retired_.push_back({nullptr, voice->cursor.Wave()});
+                           retired_.push_back({nullptr, voice->cursor.Wave(), nullptr});
                        }
                        float gain = VolumeGain(c.volume);
                        voice->cursor = TWaveCursor(std::move(c.wave), sampleRate_);
@@ -161,7 +165,7 @@ void TAudioMixer::Apply(TMixCommand& command) {
                    },
                    [&](TMixStopSound&) {
                        for (auto& v : sounds_) {
-                           if (v.active) retired_.push_back({nullptr, v.cursor.Wave()});
+                           if (v.active) retired_.push_back({nullptr, v.cursor.Wave(), nullptr});
                            v = TSoundVoice{};
                        }
                    },
@@ -207,7 +211,7 @@ void TAudioMixer::MixSounds(float* stereo, std::size_t frames) {
         if (!v.active) continue;
         bool wrapped = false;
         if (!v.cursor.Mix(stereo, frames, v.speed, v.gainLeft, v.gainRight, false, wrapped)) {
-            retired_.push_back({nullptr, v.cursor.Wave()});
+            retired_.push_back({nullptr, v.cursor.Wave(), nullptr});
             v = TSoundVoice{};
         }
     }

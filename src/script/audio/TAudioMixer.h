@@ -99,6 +99,7 @@ private:
     struct TRetired {
         std::unique_ptr<TMusicStream> music;
         std::shared_ptr<const TWaveData> wave;
+        std::unique_ptr<TMidiSynth> synth;
     };
 
     void TakePosted();

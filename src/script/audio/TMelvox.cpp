@@ -57,7 +57,13 @@ void TMelvox::Create() {
 void TMelvox::InitMidi() {
     if (!mixer_ || midiReady_) return;
     midiReady_ = true;
-    // Loading the soundfont takes a while; it happens here, before the mixer sees the synth.
+}
+
+void TMelvox::PrepareSynth() {
+    if (!midiReady_ || synthTried_) return;
+    synthTried_ = true;
+    // The soundfont is large and slow to load: only a game that plays MIDI pays for it, here on
+    // the main thread, before the mixer sees the synth.
     int rate = output_->SampleRate();
     auto synth = synthFactory_ ? synthFactory_(rate) : CreateFluidMidiSynth(rate, soundfont_);
     if (synth) Post(TMixSetSynth{std::move(synth)});
@@ -82,7 +88,7 @@ void TMelvox::Release() {
     output_->Stop();
     mixer_.reset();
     reserved_.clear();
-    midiReady_ = waveReady_ = false;
+    midiReady_ = waveReady_ = synthTried_ = false;
     musicRequested_ = false;
 }
 
@@ -103,6 +109,7 @@ void TMelvox::PlayMusic(const std::string& path) {
                     std::make_shared<const TWaveData>(DecodeWave(*bytes)), rate);
             } else {
                 stream = std::make_unique<TMidiMusicStream>(TMidiFile::Parse(*bytes), rate);
+                PrepareSynth();
             }
         } catch (const EAudioFormatError&) {
             stream.reset();

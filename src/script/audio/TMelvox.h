@@ -65,6 +65,8 @@ private:
     };
 
     void Post(TMixCommand command);
+    // Makes the MIDI synth on the first MIDI piece.
+    void PrepareSynth();
     TMixStatus CurrentStatus() const;
     std::shared_ptr<const TWaveData> LoadSound(const std::string& path) const;
 
@@ -73,6 +75,7 @@ private:
     std::function<std::unique_ptr<TMidiSynth>(int)> synthFactory_;
     std::unique_ptr<TAudioMixer> mixer_;
     bool midiReady_ = false;
+    bool synthTried_ = false;  // once: a soundfont that cannot load is not read again
     bool waveReady_ = false;
     std::map<std::string, TReserved> reserved_;
     // What the main thread last asked of the music, until the mixer has caught up with it.

@@ -248,6 +248,38 @@ TEST_F(TMelvoxTest, MissingAndBrokenFilesAreSilent) {
     }
 }
 
+TEST(TMelvoxSynthTest, TheSynthIsMadeForTheFirstMidiPieceOnly) {
+    const auto dir = test::TestFolder();
+    const std::string midi = (dir / "piece.mid").string();
+    const std::string wave = (dir / "piece.wav").string();
+    test::WriteFile(midi, test::OneNoteMidi(480));
+    test::WriteFile(wave, test::ConstantWave(kRate, 1, 4800, 8192));
+    for (bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? "synth made" : "no soundfont");
+        int made = 0;
+        TMelvoxOptions options;
+        options.synthFactory = [&made, loads](int) -> std::unique_ptr<TMidiSynth> {
+            ++made;
+            if (!loads) return nullptr;
+            return std::make_unique<test::TToneSynth>();
+        };
+        TMelvox melvox(std::move(options));
+        MelvoxCreate(melvox);
+        MelvoxInitMidi(melvox);
+        MelvoxInitWave(melvox);
+        MelvoxPlayMusic(melvox, wave);
+        EXPECT_EQ(made, 0);
+        for (int i = 0; i < 2; ++i) {
+            MelvoxPlayMusic(melvox, midi);
+            EXPECT_EQ(made, 1);
+            EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 1);
+        }
+        melvox.Headless()->SetCapture(true);
+        melvox.Headless()->Advance(100);
+        EXPECT_EQ(test::Rms(melvox.Headless()->Captured(), 0) > 0.1, loads);
+    }
+}
+
 TEST_F(TMelvoxTest, PieceWithoutLengthRepeatsWithoutHanging) {
     PlayMusic(File("empty.mid", test::MidiBytes(0, 96, {test::TMidiTrack().End()})));
     Advance(100);
