@@ -52,6 +52,7 @@ public:
     void StopSound();
     void ReserveSound(const std::string& path);
     void CancelSound(const std::string& path);
+    // Until InitWave there is no wave output: sounds and a wave piece stop, MIDI plays on.
     void TermWave();
 
     TAudioOutput& Output() { return *output_; }
@@ -81,6 +82,7 @@ private:
     // What the main thread last asked of the music, until the mixer has caught up with it.
     std::uint32_t generation_ = 0;
     bool musicRequested_ = false;
+    bool musicIsWave_ = false;
 };
 
 }  // namespace zan

@@ -288,18 +288,30 @@ TEST_F(TMelvoxTest, PieceWithoutLengthRepeatsWithoutHanging) {
     EXPECT_EQ(MelvoxGetMidiTick(m()), 0);
 }
 
-TEST_F(TMelvoxTest, PlaysAgainAfterTermWaveAndInitWave) {
+TEST_F(TMelvoxTest, WithoutTheWaveOutputMidiPlaysOnAndWavesStop) {
     std::string sound = ShortSound();
+    // MIDI plays on at its level; sounds asked for meanwhile are dropped.
     PlayMusic(HalfSecondMidi());
     Advance(100);
     MelvoxTermWave(m());
     MelvoxPlaySoundEx(m(), sound, 100, 100, 50);
-    EXPECT_EQ(test::SoundingFrames(Advance(100)), 0u);  // the output is away
+    EXPECT_NEAR(test::Rms(Advance(100), 0), 0.125, 1e-4);
     EXPECT_EQ(MelvoxGetMusicPlaying(m()), 1);
+    EXPECT_GT(MelvoxGetMidiTick(m()), 150);
     MelvoxInitWave(m());
     MelvoxPlaySoundEx(m(), sound, 100, 100, 50);
-    auto out = Advance(50);
-    EXPECT_NEAR(test::Rms(out, 0, 0, 2000), 0.125 + 0.25, 1e-3);
+    EXPECT_NEAR(test::Rms(Advance(50), 0, 0, 2000), 0.125 + 0.25, 1e-3);
+    // A wave piece stops, and is silence if asked for before the output is back.
+    PlayMusic(HalfSecondWave());
+    Advance(100);
+    MelvoxTermWave(m());
+    EXPECT_EQ(MelvoxGetMusicPlaying(m()), 0);
+    PlayMusic(HalfSecondWave());
+    EXPECT_EQ(MelvoxGetMusicPlaying(m()), 0);
+    EXPECT_EQ(test::SoundingFrames(Advance(100)), 0u);
+    MelvoxInitWave(m());
+    PlayMusic(HalfSecondWave());
+    EXPECT_NEAR(test::Rms(Advance(100), 0), 0.25, 1e-3);
 }
 
 TEST_F(TMelvoxTest, ReleaseEndsEverything) {
