@@ -2,12 +2,20 @@
 #include "script/audio/TAudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zan {
 
 namespace {
 
 constexpr std::size_t kBlockFrames = 1024;
+
+// The limiter: peaks up to kKnee pass unchanged; above it the level bends smoothly toward
+// kCeiling, which it never reaches, so loud music plus sounds never clip hard. The gain drops at
+// once and recovers over about kReleaseSeconds.
+constexpr float kKnee = 0.7f;
+constexpr float kCeiling = 0.98f;
+constexpr double kReleaseSeconds = 0.15;
 
 // Status word: tick in bits 0..31, playing bit 32, looped bit 33, generation above.
 constexpr std::uint64_t kPlayingBit = 1ull << 32;
@@ -23,7 +31,10 @@ TOverload(F...) -> TOverload<F...>;
 
 }  // namespace
 
-TAudioMixer::TAudioMixer(int sampleRate) : sampleRate_(sampleRate), scratch_(kBlockFrames * 2) {
+TAudioMixer::TAudioMixer(int sampleRate)
+    : sampleRate_(sampleRate),
+      release_(static_cast<float>(1 - std::exp(-1 / (kReleaseSeconds * std::max(1, sampleRate))))),
+      scratch_(kBlockFrames * 2) {
     working_.reserve(64);
     retired_.reserve(64);
 }
@@ -230,8 +241,34 @@ void TAudioMixer::Render(float* stereo, std::size_t frames) {
         MixSounds(stereo + 2 * done, n);
         done += n;
     }
-    for (std::size_t i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    Limit(stereo, frames);
     Publish();
+}
+
+float TAudioMixer::LimitedPeak(float peak) {
+    if (peak <= kKnee) return peak;
+    return kKnee + (kCeiling - kKnee) * std::tanh((peak - kKnee) / (kCeiling - kKnee));
+}
+
+void TAudioMixer::Limit(float* stereo, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        float& left = stereo[2 * i];
+        float& right = stereo[2 * i + 1];
+        const float peak = std::max(std::abs(left), std::abs(right));
+        // Not a number would stay so for ever in the gain: such a frame is silence.
+        if (!(peak < 1e30f)) {
+            left = right = 0;
+            continue;
+        }
+        const float wanted = peak > kKnee ? LimitedPeak(peak) / peak : 1.0f;
+        if (wanted < limitGain_) {
+            limitGain_ = wanted;
+        } else {
+            limitGain_ += (wanted - limitGain_) * release_;
+        }
+        left *= limitGain_;
+        right *= limitGain_;
+    }
 }
 
 }  // namespace zan
