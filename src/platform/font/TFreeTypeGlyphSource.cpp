@@ -2,11 +2,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BDF_H
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -31,10 +34,14 @@ struct TFaceDeleter {
 using TLibraryPtr = std::unique_ptr<FT_LibraryRec_, TLibraryDeleter>;
 using TFacePtr = std::unique_ptr<FT_FaceRec_, TFaceDeleter>;
 
+// No font file we use unpacks to more; a larger one is refused.
+constexpr std::size_t kMaxFontBytes = 64u << 20;
+
 // Scalable fonts sit on the baseline of the 12-pixel bitmap fonts.
 constexpr int kScalableAscent = 10;
 
 struct TFontFace {
+    std::vector<FT_Byte> bytes;  // the unpacked file of a compressed font; outlives face
     TFacePtr face;
     TFontCoding coding = TFontCoding::fcUnicode;
     int ascent = 10;
@@ -126,9 +133,20 @@ private:
     }
 
     std::optional<TFontFace> Load(const std::string& path) const {
-        FT_Face face = nullptr;
-        if (FT_New_Face(library_.get(), path.c_str(), 0, &face) != 0) return std::nullopt;
         TFontFace result;
+        FT_Face face = nullptr;
+        if (path.ends_with(".gz")) {
+            // FreeType reads a compressed font as a stream and starts it over for every glyph
+            // that lies before the last one read: unpacked once, glyphs come in any order.
+            std::optional<std::vector<FT_Byte>> bytes = Gunzip(path);
+            if (!bytes) return std::nullopt;
+            result.bytes = std::move(*bytes);
+            if (FT_New_Memory_Face(library_.get(), result.bytes.data(),
+                                   static_cast<FT_Long>(result.bytes.size()), 0, &face) != 0)
+                return std::nullopt;
+        } else if (FT_New_Face(library_.get(), path.c_str(), 0, &face) != 0) {
+            return std::nullopt;
+        }
         result.face.reset(face);
         result.coding = CodingOf(face);
         if (result.coding != TFontCoding::fcUnicode && face->num_charmaps > 0)
@@ -140,6 +158,31 @@ private:
         result.ascent = FT_IS_SCALABLE(face) ? kScalableAscent
                                              : static_cast<int>(face->size->metrics.ascender >> 6);
         return result;
+    }
+
+    static std::optional<std::vector<FT_Byte>> Gunzip(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::vector<char> packed((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+        if (packed.empty() || packed.size() > kMaxFontBytes) return std::nullopt;
+        z_stream z{};
+        if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
+        z.next_in = reinterpret_cast<Bytef*>(packed.data());
+        z.avail_in = static_cast<uInt>(packed.size());
+        std::vector<FT_Byte> out;
+        int status = Z_OK;
+        while (status == Z_OK && out.size() < kMaxFontBytes) {
+            const std::size_t done = out.size();
+            out.resize(done + std::max<std::size_t>(packed.size() * 4, 1 << 16));
+            z.next_out = out.data() + done;
+            z.avail_out = static_cast<uInt>(out.size() - done);
+            status = inflate(&z, Z_NO_FLUSH);
+            out.resize(out.size() - z.avail_out);
+        }
+        inflateEnd(&z);
+        if (status != Z_STREAM_END) return std::nullopt;
+        return out;
     }
 
     // The fallback chain of one face; a file named in both chains is opened once.
