@@ -7,6 +7,7 @@
 
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
+#include "graphics/TVeloraBoard.h"
 #include "platform/headless/THeadlessPlatform.h"
 
 namespace zan {
@@ -45,21 +46,23 @@ protected:
             const std::function<void(TFormLcfGameMain&)>& setUp) {
         args.push_back("--headless");
         const TCommandLine cl = TCommandLine::Parse(args);
-        TFormLcfGameMain form(platform, cl, {game.string() + "/", "", {}});
-        TRunControl control(form.draw(), &platform, cl, TInputScript::Parse(script));
-        form.draw().onFrameWait = [&, inner = form.draw().onFrameWait](long n) {
+        form = std::make_unique<TFormLcfGameMain>(platform, cl,
+                                                  TGameEnvironment{game.string() + "/", "", {}});
+        TRunControl control(form->draw(), &platform, cl, TInputScript::Parse(script));
+        form->draw().onFrameWait = [&, inner = form->draw().onFrameWait](long n) {
             inner(n);
             // Scenes are made at start-up: stand the probes in before the first reset ends.
-            if (n == 1) setUp(form);
+            if (n == 1) setUp(*form);
         };
-        const int status = form.Run();
-        resets = form.resets();
-        frameCount = form.context().state().system.frameCount;
+        const int status = form->Run();
+        resets = form->resets();
+        frameCount = form->context().state().system.frameCount;
         return status;
     }
 
     fs::path game;
     THeadlessPlatform platform;
+    std::unique_ptr<TFormLcfGameMain> form;
     int resets = 0;
     std::uint32_t frameCount = 0;
 };
@@ -122,6 +125,26 @@ TEST_F(MainLoopTest, AnErrorEndsWithStatusOneAndTheTitledMessage) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Probe: Invalid Map"), std::string::npos) << err;
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowEndsSilentlyThroughTheCloseQuery) {
+    ::testing::internal::CaptureStderr();
+    const int status = Run({}, "", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
+                       f.draw().board().Clear(0xFFFF);
+                       platform.RequestQuit();
+                   }));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    // The close query leaves the screen black.
+    EXPECT_EQ(form->draw().board().Row(0)[0], 0);
+}
+
+TEST_F(MainLoopTest, TheTitleReachesTheWindowInUtf8) {
+    std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=\"Caf\xe9\"\n";
+    EXPECT_EQ(Run({"--frames", "1"}, "", [](TFormLcfGameMain&) {}), 0);
+    EXPECT_EQ(platform.caption(), "Caf\xc3\xa9");
 }
 
 TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
