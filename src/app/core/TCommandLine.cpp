@@ -46,6 +46,24 @@ void CheckCombinations(const TCommandLine& cl) {
     }
 }
 
+// Comma-separated names as indented lines of at most 80 columns.
+std::string Wrapped(const std::string& names, const std::string& indent) {
+    std::string text, line = indent;
+    std::size_t start = 0;
+    while (start < names.size()) {
+        std::size_t end = names.find(',', start);
+        end = end == std::string::npos ? names.size() : end + 1;
+        const std::string word = names.substr(start, end - start);
+        if (line.size() + word.size() > 80 && line.size() > indent.size()) {
+            text += line + "\n";
+            line = indent;
+        }
+        line += word;
+        start = end;
+    }
+    return text + line + "\n";
+}
+
 }  // namespace
 
 TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
@@ -125,9 +143,8 @@ std::string TCommandLine::Usage() {
            "--rtp and --soundfont come first, then $ZANPLAY_RTP and $ZANPLAY_SOUNDFONT, then\n"
            "RuntimePackagePath and SoundFont in ~/.config/zanplay/settings.ini.\n"
            "\n"
-           "input script keys: " +
-           TInputScript::KeyNames() +
-           "\n"
+           "input script keys:\n" +
+           Wrapped(TInputScript::KeyNames(), "  ") +
            "\n"
            "exit status: 0 the run ended (the game closed, or --frames was reached), 1 an error\n"
            "(its message on stderr; an output file that cannot be written is one), 2 a bad\n"
