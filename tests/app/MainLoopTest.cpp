@@ -46,9 +46,11 @@ protected:
             const std::function<void(TFormLcfGameMain&)>& setUp) {
         args.push_back("--headless");
         const TCommandLine cl = TCommandLine::Parse(args);
+        control.reset();
         form = std::make_unique<TFormLcfGameMain>(platform, cl,
                                                   TGameEnvironment{game.string() + "/", "", {}});
-        TRunControl control(form->draw(), &platform, cl, TInputScript::Parse(script));
+        control =
+            std::make_unique<TRunControl>(form->draw(), &platform, cl, TInputScript::Parse(script));
         form->draw().onFrameWait = [&, inner = form->draw().onFrameWait](long n) {
             inner(n);
             // Scenes are made at start-up: stand the probes in before the first reset ends.
@@ -63,6 +65,7 @@ protected:
     fs::path game;
     THeadlessPlatform platform;
     std::unique_ptr<TFormLcfGameMain> form;
+    std::unique_ptr<TRunControl> control;
     int resets = 0;
     std::uint32_t frameCount = 0;
 };
@@ -161,6 +164,23 @@ TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
                                  }));
                   }),
               0);
+}
+
+TEST_F(MainLoopTest, AFileDueAfterTheRunEndedIsReported) {
+    const fs::path shot = game / "late.png";
+    // A battle test ends with its battle, long before the screenshot is due.
+    EXPECT_EQ(Run({"BattleTest", "a", "b", "1", "--screenshot", "500:" + shot.string()}, "",
+                  [](TFormLcfGameMain& f) {
+                      f.SetScene(scBattle, std::make_unique<TProbeScene>(f.context(), [&f] {
+                                     f.context().state().system.sceneNumber = scGameOver;
+                                 }));
+                  }),
+              0);
+    const std::vector<std::string> unwritten = control->Unwritten();
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_NE(unwritten[0].find("Cannot write file " + shot.string()), std::string::npos);
+    EXPECT_NE(unwritten[0].find("before frame 500"), std::string::npos) << unwritten[0];
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 }  // namespace
