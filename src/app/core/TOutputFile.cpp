@@ -27,7 +27,10 @@ void CheckOutputFile(const std::string& path) {
     std::error_code ec;
     if (path.empty()) throw EOutputFileError(OutputFileMessage(path, "no file name"));
     if (!fs::is_directory(parent, ec)) {
-        throw EOutputFileError(OutputFileMessage(path, "there is no folder " + parent.string()));
+        const bool missing =
+            !ec || ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+        throw EOutputFileError(OutputFileMessage(
+            path, missing ? "there is no folder " + parent.string() : ec.message()));
     }
     if (fs::is_directory(file, ec))
         throw EOutputFileError(OutputFileMessage(path, "it is a folder"));
