@@ -5,7 +5,7 @@
 
 namespace zan {
 
-TLcfgSaveData::TLcfgSaveData(TGameContext& game) : system(game) {}
+TLcfgSaveData::TLcfgSaveData(TGameContext& game) : system(game), partyInfo(game), game_(game) {}
 
 void TLcfgSaveData::Reset(const TLcfDataBase& database) {
     static_cast<void>(database);
@@ -14,6 +14,8 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 
 void TLcfgSaveData::ResetAll() {
     system.Reset();
+    actors.ResetAll(game_);
+    partyInfo.Reset();
 }
 
 }  // namespace zan
