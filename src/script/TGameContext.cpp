@@ -16,6 +16,7 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
       glyphs_(std::move(options.glyphs)) {
     if (!glyphs_) throw std::invalid_argument("TGameContext needs a glyph source");
     random_.Seed(seed_);
+    state_.Attach(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
         return toUtf8_.Convert(name).value_or(std::string(name));

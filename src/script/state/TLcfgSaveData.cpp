@@ -3,9 +3,30 @@
 
 namespace zan {
 
+TLcfgSaveData::TLcfgSaveData() : links_(std::make_unique<TLcfgFieldLinks>()) {}
+
+void TLcfgSaveData::Attach(TGameContext& game) {
+    map.Attach(game);
+    map.events.Attach(game);
+    party.Attach(game);
+    boat.Attach(game);
+    ship.Attach(game);
+    airship.Attach(game);
+    teleports.Attach(game);
+    panorama.Attach(game);
+    commonEvents.Attach(game);
+}
+
 void TLcfgSaveData::Reset(const TLcfDataBase& database) {
     static_cast<void>(database);
     system.Reset();
+    map.Reset();
+    party.Reset();
+    boat.Reset();
+    ship.Reset();
+    airship.Reset();
+    teleports.ResetList();
+    commonEvents.ResetList();
 }
 
 }  // namespace zan

@@ -2,17 +2,47 @@
 // one thing a save file holds.
 #pragma once
 
+#include <memory>
+
 #include "data/TLcfDataBase.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "field/TLcfgTeleport.h"
 #include "script/state/TLcfgSystem.h"
 
 namespace zan {
 
+class TGameContext;
+
 class TLcfgSaveData {
 public:
+    TLcfgSaveData();
+
+    // Gives every state object the game it lives in; done once by the game context.
+    void Attach(TGameContext& game);
     // A new game: every state object as the database starts it.
     void Reset(const TLcfDataBase& database);
 
+    // What the field world asks of the rest of the game.
+    TLcfgFieldLinks& links() { return *links_; }
+    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
+
     TLcfgSystem system;
+    TLcfgMap map;
+    TLcfgParty party;
+    TLcfgShip boat{1};
+    TLcfgShip ship{2};
+    TLcfgShip airship{3};
+    TLcfgTeleport teleports;
+    TLcfgPanorama panorama;
+    TLcfgCommonEvent commonEvents;
+
+private:
+    std::unique_ptr<TLcfgFieldLinks> links_;
 };
 
 }  // namespace zan
