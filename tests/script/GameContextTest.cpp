@@ -56,7 +56,7 @@ TEST(GameContext, RandomDrawsAreFixedBySeed) {
         {12345, 1000, {929, 890, 316, 130, 183, 39}},
     };
     for (const auto& c : cases) {
-        TTestGame test({.seed = c.seed});
+        TTestGame test({.gameFolder = {}, .seed = c.seed});
         std::vector<int> got;
         for (std::size_t i = 0; i < c.draws.size(); ++i)
             got.push_back(test.game().random().Next(c.range));
@@ -112,9 +112,9 @@ TEST(GameContext, AMissingMapNamesItsFile) {
 }
 
 TEST(GameContext, TextBecomesUtf8ForTheOutsideWorld) {
-    TTestGame western({.codePage = 1252});
+    TTestGame western({.gameFolder = {}, .seed = 0, .codePage = 1252});
     EXPECT_EQ(western.game().ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
-    TTestGame japanese({.codePage = 932});
+    TTestGame japanese({.gameFolder = {}, .seed = 0, .codePage = 932});
     EXPECT_EQ(japanese.game().ToUtf8("\x82\xA0"), "\xE3\x81\x82");
     // A lone lead byte cannot convert; the rest of the text still does.
     EXPECT_EQ(japanese.game().ToUtf8("A\x82"), "A\xEF\xBF\xBD");
