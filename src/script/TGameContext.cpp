@@ -29,6 +29,7 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
       state_(*this) {
     showLogos = options.showLogos;
     random_.Seed(seed_);
+    state_.Attach(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
         return toUtf8_.Convert(name).value_or(std::string(name));
