@@ -1,6 +1,7 @@
 // zanart: compiles the demo's text-art sources into paletted PNG and XYZ pictures, and the
 // logo pictures into a C++ source the player builds in.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -18,7 +19,8 @@ const char* kUsage =
     "usage: zanart COMMAND ARGS...\n"
     "  build SOURCE OUT.png [--xyz OUT.xyz]   draw an art source as an 8-bit paletted PNG\n"
     "  embed OUT.h OUT.cpp NAME=SOURCE...     the pictures as XYZ bytes in a C++ source,\n"
-    "                                         found by name through FindLogoPicture\n";
+    "                                         found by name through FindLogoPicture\n"
+    "  preview SOURCE OUT.png ZOOM            the picture enlarged ZOOM times, to look at\n";
 
 int RunBuild(const std::vector<std::string>& args) {
     std::string xyz;
@@ -36,6 +38,23 @@ int RunBuild(const std::vector<std::string>& args) {
     const TArtSheet sheet = TArtSheet::FromFile(files[0]);
     WriteWholeFile(files[1], EncodePng(sheet.Bitmap()));
     if (!xyz.empty()) WriteWholeFile(xyz, EncodeXyz(sheet.Bitmap()));
+    return 0;
+}
+
+int RunPreview(const std::vector<std::string>& args) {
+    const int zoom = args.size() == 3 ? std::atoi(args[2].c_str()) : 0;
+    if (zoom < 1 || zoom > 16) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const TArtSheet sheet = TArtSheet::FromFile(args[0]);
+    const TBitmap& small = sheet.Bitmap();
+    TBitmap big;
+    big.Resize(small.width * zoom, small.height * zoom, 8);
+    big.palette = small.palette;
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x) big.Row(y)[x] = small.Row(y / zoom)[x / zoom];
+    WriteWholeFile(args[1], EncodePng(big));
     return 0;
 }
 
@@ -100,6 +119,7 @@ int main(int argc, char** argv) {
     try {
         if (command == "build") return zan::art::RunBuild(args);
         if (command == "embed") return zan::art::RunEmbed(args);
+        if (command == "preview") return zan::art::RunPreview(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
