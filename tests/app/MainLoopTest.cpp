@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 // A scene that lets a test act on each update.
 class TProbeScene : public TLcfIdleScene {
 public:
-    explicit TProbeScene(std::function<void()> update) : update_(std::move(update)) {}
+    TProbeScene(TGameContext& game, std::function<void()> update)
+        : TLcfIdleScene(game), update_(std::move(update)) {}
     void Update() override { update_(); }
 
 private:
@@ -53,7 +54,7 @@ protected:
         };
         const int status = form.Run();
         resets = form.resets();
-        frameCount = form.system().frameCount;
+        frameCount = form.context().state().system.frameCount;
         return status;
     }
 
@@ -66,8 +67,8 @@ protected:
 TEST_F(MainLoopTest, ScriptedKeyIsSeenPressedOnce) {
     std::vector<long> pressedAt;
     const int status = Run({"--frames", "80"}, "40 decision\n45 -\n", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
-                       if (f.input().pressedButtons & btDecision)
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
+                       if (f.context().input().pressedButtons & btDecision)
                            pressedAt.push_back(f.draw().frameWaits());
                    }));
     });
@@ -80,15 +81,15 @@ TEST_F(MainLoopTest, SceneChangeRunsTheNewSceneInTheSameFrameTime) {
     long titleWait = -1, fieldWait = -1;
     std::uint32_t titleCount = 0, fieldCount = 0;
     Run({"--frames", "30"}, "", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
                        titleWait = f.draw().frameWaits();
-                       titleCount = f.system().frameCount;
-                       f.system().sceneNumber = scField;
+                       titleCount = f.context().state().system.frameCount;
+                       f.context().state().system.sceneNumber = scField;
                    }));
-        f.SetScene(scField, std::make_unique<TProbeScene>([&] {
+        f.SetScene(scField, std::make_unique<TProbeScene>(f.context(), [&] {
                        if (fieldWait < 0) {
                            fieldWait = f.draw().frameWaits();
-                           fieldCount = f.system().frameCount;
+                           fieldCount = f.context().state().system.frameCount;
                        }
                    }));
     });
@@ -100,7 +101,7 @@ TEST_F(MainLoopTest, SceneChangeRunsTheNewSceneInTheSameFrameTime) {
 TEST_F(MainLoopTest, F12LeavesNestedFrameLoopsAndResetsTheGame) {
     long nestedStarts = 0;
     const int status = Run({"--frames", "200"}, "50 f12\n55 -\n", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
                        ++nestedStarts;
                        // A transition-like loop of its own, far longer than the run.
                        for (int i = 0; i < 1000; ++i) f.draw().WaitFrame();
@@ -115,8 +116,8 @@ TEST_F(MainLoopTest, F12LeavesNestedFrameLoopsAndResetsTheGame) {
 TEST_F(MainLoopTest, AnErrorEndsWithStatusOneAndTheTitledMessage) {
     ::testing::internal::CaptureStderr();
     const int status = Run({}, "", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle,
-                   std::make_unique<TProbeScene>([] { throw std::runtime_error("Invalid Map"); }));
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(
+                                f.context(), [] { throw std::runtime_error("Invalid Map"); }));
     });
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
@@ -132,8 +133,9 @@ TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
     // A battle test whose battle ends closes the program.
     EXPECT_EQ(Run({"BattleTest", "a", "b", "12"}, "",
                   [](TFormLcfGameMain& f) {
-                      f.SetScene(scBattle, std::make_unique<TProbeScene>(
-                                               [&f] { f.system().sceneNumber = scGameOver; }));
+                      f.SetScene(scBattle, std::make_unique<TProbeScene>(f.context(), [&f] {
+                                     f.context().state().system.sceneNumber = scGameOver;
+                                 }));
                   }),
               0);
 }

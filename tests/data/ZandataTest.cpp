@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "DataFiles.h"
-#include "Json.h"
 #include "TJsonTextCodec.h"
+#include "data/json/Json.h"
 #include "fixtures/DataFixtures.h"
 
 namespace zan {

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "Json.h"
 #include "TJsonTextCodec.h"
 #include "data/TCatalog.h"
+#include "data/json/Json.h"
 
 namespace zan {
 

@@ -1,4 +1,5 @@
-// A small JSON document model, parser and streaming writer for the data tool.
+// A small JSON document model, parser and streaming writer: the data tool's documents and the
+// player's state dump.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // JSON parsing (with positions in messages and a nesting limit) and indented writing.
-#include "Json.h"
+#include "data/json/Json.h"
 
 #include <cmath>
 #include <cstdio>
