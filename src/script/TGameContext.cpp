@@ -9,12 +9,16 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
       seed_(options.seed),
+      testPlay_(options.testPlay),
+      showTitle_(options.showTitle),
       input_(draw.platform()),
       codePage_(options.codePage),
       toUtf8_("CP" + std::to_string(options.codePage), "UTF-8"),
       lookup_(std::move(options.gameFolder), std::move(options.runtimePackageFolder)),
       glyphs_(std::move(options.glyphs)) {
     if (!glyphs_) throw std::invalid_argument("TGameContext needs a glyph source");
+    showLogos = options.showLogos;
+    systemGraphic_ = std::make_unique<TLcfSystemGraphic>(*glyphs_, codePage_);
     random_.Seed(seed_);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
@@ -41,6 +45,24 @@ void TGameContext::LoadGameData() {
     database_.LoadFromFile(lookup_.GameFile(TLcfDataBase::kFileName));
     map_.dataBase = &database_;
     state_.Reset(database_);
+    const TLcfSystem& system = database_.system;
+    LoadSystemGraphic(system.systemGraphic, system.wallpaperMode, system.messageFont);
+}
+
+void TGameContext::LoadSystemGraphic(const std::string& name, int wallpaperMode, int fontChoice) {
+    const std::string path = lookup_.FindResourceFile(name, "System", kPictureExtensions);
+    systemGraphic_->Load(name.empty() ? std::string() : path, false);
+    systemGraphic_->SetWallpaperMode(wallpaperMode);
+    systemGraphic_->SetFontChoice(fontChoice);
+}
+
+void TGameContext::SetScene(int number, TLcfScene* scene) {
+    scenes_.at(static_cast<std::size_t>(number)) = scene;
+}
+
+TLcfScene* TGameContext::scene(int number) const {
+    if (number < 0 || number >= static_cast<int>(scenes_.size())) return nullptr;
+    return scenes_[static_cast<std::size_t>(number)];
 }
 
 void TGameContext::LoadMap(std::int32_t mapId) {

@@ -2,6 +2,7 @@
 // input, audio, files, random numbers, text) and the game-state root.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,14 +20,21 @@
 #include "script/audio/TMelvox.h"
 #include "script/state/TLcfgSaveData.h"
 #include "ui/TCodePage.h"
+#include "ui/TLcfSystemGraphic.h"
 
 namespace zan {
+
+class TLcfScene;
 
 struct TGameContextOptions {
     std::string gameFolder;            // with a trailing '/'
     std::string runtimePackageFolder;  // with a trailing '/', or empty
     int codePage = TCodePage::kDefault;
     std::uint32_t seed = 0;
+    // Start-up facts the scenes follow: test play, logos and the title picture.
+    bool testPlay = false;
+    bool showLogos = true;
+    bool showTitle = true;
     // The audio library's options (its output, soundfont, synth); a null output plays headless.
     TMelvoxOptions audio;
     // Required: the fonts text is drawn with.
@@ -56,11 +64,23 @@ public:
     TRandom& random() { return random_; }
     const TCodePage& codePage() const { return codePage_; }
     TGlyphSource& glyphs() { return *glyphs_; }
+    // The game's system graphic, loaded from the database's choice by LoadGameData.
+    TLcfSystemGraphic& systemGraphic() { return *systemGraphic_; }
+    // Loads the system graphic named `name` from folder "System" (missing: a blank graphic).
+    void LoadSystemGraphic(const std::string& name, int wallpaperMode, int fontChoice);
     TLcfDataBase& database() { return database_; }
     TLcfMapTree& mapTree() { return mapTree_; }
     TLcfMap& map() { return map_; }
     TLcfgSaveData& state() { return state_; }
     std::uint32_t seed() const { return seed_; }
+    bool testPlay() const { return testPlay_; }
+    // Logos are shown once per run: the title clears this after showing them.
+    bool showLogos = true;
+    bool showTitle() const { return showTitle_; }
+    // The nine scene objects by number, registered by their owner (the main window); empty
+    // entries stand for scenes a test did not build.
+    void SetScene(int number, TLcfScene* scene);
+    TLcfScene* scene(int number) const;
 
     // Game text (code-page bytes) as UTF-8, for file names, the window title and the state dump;
     // a byte that does not convert becomes U+FFFD.
@@ -70,12 +90,16 @@ private:
     TVeloraDraw& draw_;
     TMelvox audio_;
     std::uint32_t seed_;
+    bool testPlay_;
+    bool showTitle_;
+    std::array<TLcfScene*, 9> scenes_{};
     TRandom random_;
     TMultiInput input_;
     TCodePage codePage_;
     TTextConverter toUtf8_;
     TResourceLookup lookup_;
     std::unique_ptr<TGlyphSource> glyphs_;
+    std::unique_ptr<TLcfSystemGraphic> systemGraphic_;
     TLcfMapTree mapTree_;
     TLcfDataBase database_;
     TLcfMap map_;
