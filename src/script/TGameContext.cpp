@@ -3,6 +3,10 @@
 
 #include <stdexcept>
 
+#include "script/TScriptWorld.h"
+#include "ui/message/TLcfMessagePool.h"
+#include "ui/message/TLcfMessageWindow.h"
+
 namespace zan {
 
 TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
@@ -19,6 +23,9 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     if (!glyphs_) throw std::invalid_argument("TGameContext needs a glyph source");
     showLogos = options.showLogos;
     systemGraphic_ = std::make_unique<TLcfSystemGraphic>(*glyphs_, codePage_);
+    world_ = std::make_unique<TScriptWorld>();
+    messagePool_ = std::make_unique<TLcfMessagePool>();
+    messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
@@ -27,6 +34,10 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
 }
 
 TGameContext::~TGameContext() = default;
+
+void TGameContext::SetWorld(std::unique_ptr<TScriptWorld> world) {
+    world_ = world ? std::move(world) : std::make_unique<TScriptWorld>();
+}
 
 std::string TGameContext::ToUtf8(std::string_view text) const {
     if (auto whole = toUtf8_.Convert(text)) return *std::move(whole);

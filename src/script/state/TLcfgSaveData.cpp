@@ -6,6 +6,7 @@ namespace zan {
 void TLcfgSaveData::Reset(const TLcfDataBase& database) {
     static_cast<void>(database);
     system.Reset();
+    scripter.Reset();
 }
 
 }  // namespace zan

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/TLcfDataBase.h"
+#include "script/TLcfgScripter.h"
 #include "script/state/TLcfgSystem.h"
 
 namespace zan {
@@ -13,6 +14,8 @@ public:
     void Reset(const TLcfDataBase& database);
 
     TLcfgSystem system;
+    // The foreground interpreter.
+    TLcfgScripter scripter;
 };
 
 }  // namespace zan
