@@ -2,6 +2,12 @@
 
 add_library(zan_options INTERFACE)
 target_compile_options(zan_options INTERFACE -Wall -Wextra -Wshadow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # gcc 12 at -O3 reports copies and compares inside its own string and container code as
+  # overlapping or oversized (false alarms on inlined library code); the sanitizer build checks
+  # the real accesses.
+  target_compile_options(zan_options INTERFACE -Wno-restrict -Wno-stringop-overread)
+endif()
 if(ZAN_WERROR)
   target_compile_options(zan_options INTERFACE -Werror)
 endif()
@@ -126,9 +132,13 @@ function(zan_fuzzer name)
   target_link_libraries(${name} PRIVATE zan_options ${ARG_LINK})
 endfunction()
 
-# Adds a subdirectory only when its CMakeLists.txt exists, so subsystems can land one at a time.
+# Adds a subdirectory when it has a CMakeLists.txt, so subsystems can land one at a time; a folder
+# without one is reported, never skipped silently.
 function(zan_optional_subdirectory dir)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
+  elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    message(STATUS "zan: ${where} has no CMakeLists.txt; not built")
   endif()
 endfunction()

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/TByteReader.h"
+#include "data/StreamUtils.h"
 #include "graphics/TInflater.h"
 #include "graphics/VeloraErrors.h"
 #include "graphics/VeloraPicture.h"
@@ -172,7 +172,7 @@ private:
         StartRow();
     }
 
-    TByteReader in_;
+    TReadStream in_;
     TInflater inflater_;
     TBitmap bitmap_;
     bool haveHeader_ = false;

@@ -189,7 +189,7 @@ void ExpectRefusal(const std::function<TBitmap(std::span<const std::uint8_t>)>& 
     try {
         read(r.file);
         ADD_FAILURE() << "accepted";
-    } catch (const EVeloraError& e) {
+    } catch (const std::runtime_error& e) {  // a picture error, or the shared reader's
         EXPECT_STREQ(e.what(), r.message);
     }
 }
