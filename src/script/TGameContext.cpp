@@ -9,6 +9,16 @@
 
 namespace zan {
 
+namespace {
+
+// The game state draws text from the start, so the fonts must be there before it is made.
+std::unique_ptr<TGlyphSource> RequireGlyphs(std::unique_ptr<TGlyphSource> glyphs) {
+    if (!glyphs) throw std::invalid_argument("TGameContext needs a glyph source");
+    return glyphs;
+}
+
+}  // namespace
+
 TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
@@ -19,10 +29,9 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
       codePage_(options.codePage),
       toUtf8_("CP" + std::to_string(options.codePage), "UTF-8"),
       lookup_(std::move(options.gameFolder), std::move(options.runtimePackageFolder)),
-      glyphs_(std::move(options.glyphs)) {
-    if (!glyphs_) throw std::invalid_argument("TGameContext needs a glyph source");
+      glyphs_(RequireGlyphs(std::move(options.glyphs))),
+      state_(*this) {
     showLogos = options.showLogos;
-    systemGraphic_ = std::make_unique<TLcfSystemGraphic>(*glyphs_, codePage_);
     world_ = std::make_unique<TScriptWorld>();
     messagePool_ = std::make_unique<TLcfMessagePool>();
     messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
@@ -56,15 +65,6 @@ void TGameContext::LoadGameData() {
     database_.LoadFromFile(lookup_.GameFile(TLcfDataBase::kFileName));
     map_.dataBase = &database_;
     state_.Reset(database_);
-    const TLcfSystem& system = database_.system;
-    LoadSystemGraphic(system.systemGraphic, system.wallpaperMode, system.messageFont);
-}
-
-void TGameContext::LoadSystemGraphic(const std::string& name, int wallpaperMode, int fontChoice) {
-    const std::string path = lookup_.FindResourceFile(name, "System", kPictureExtensions);
-    systemGraphic_->Load(name.empty() ? std::string() : path, false);
-    systemGraphic_->SetWallpaperMode(wallpaperMode);
-    systemGraphic_->SetFontChoice(fontChoice);
 }
 
 void TGameContext::SetScene(int number, TLcfScene* scene) {

@@ -20,7 +20,6 @@
 #include "script/audio/TMelvox.h"
 #include "script/state/TLcfgSaveData.h"
 #include "ui/TCodePage.h"
-#include "ui/TLcfSystemGraphic.h"
 
 namespace zan {
 
@@ -67,10 +66,6 @@ public:
     TRandom& random() { return random_; }
     const TCodePage& codePage() const { return codePage_; }
     TGlyphSource& glyphs() { return *glyphs_; }
-    // The game's system graphic, loaded from the database's choice by LoadGameData.
-    TLcfSystemGraphic& systemGraphic() { return *systemGraphic_; }
-    // Loads the system graphic named `name` from folder "System" (missing: a blank graphic).
-    void LoadSystemGraphic(const std::string& name, int wallpaperMode, int fontChoice);
     TLcfDataBase& database() { return database_; }
     TLcfMapTree& mapTree() { return mapTree_; }
     TLcfMap& map() { return map_; }
@@ -108,7 +103,6 @@ private:
     TTextConverter toUtf8_;
     TResourceLookup lookup_;
     std::unique_ptr<TGlyphSource> glyphs_;
-    std::unique_ptr<TLcfSystemGraphic> systemGraphic_;
     std::unique_ptr<TScriptWorld> world_;
     std::unique_ptr<TLcfMessagePool> messagePool_;
     std::unique_ptr<TLcfMessageWindow> messageWindow_;

@@ -10,51 +10,51 @@ bool SwitchOn(TGameContext& game, int32_t id) {
 }
 
 uint8_t SwitchByte(TGameContext& game, int32_t id) {
-    static_cast<void>(game);
-    static_cast<void>(id);
-    return 0;
+    return game.state().system.Switch(id);
 }
 
 void SetSwitch(TGameContext& game, int32_t id, uint8_t value) {
-    static_cast<void>(game);
-    static_cast<void>(id);
-    static_cast<void>(value);
+    game.state().system.SetSwitch(id, value);
 }
 
 int32_t Variable(TGameContext& game, int32_t id) {
-    static_cast<void>(game);
-    static_cast<void>(id);
-    return 0;
+    return game.state().system.Variable(id);
 }
 
 void SetVariable(TGameContext& game, int32_t id, int32_t value) {
-    static_cast<void>(game);
-    static_cast<void>(id);
-    static_cast<void>(value);
+    game.state().system.SetVariable(id, value);
 }
 
 TScriptMessageOptions ScriptMessageOptions(TGameContext& game) {
-    static_cast<void>(game);
-    return {};
+    const TLcfgSystem& system = game.state().system;
+    TScriptMessageOptions options;
+    options.transparent = system.messageTransparent;
+    options.position = system.messagePosition;
+    options.autoPosition = system.messageAutoPosition != 0;
+    options.eventsMove = system.messageEventsMove != 0;
+    return options;
 }
 
 void SetScriptMessageOptions(TGameContext& game, const TScriptMessageOptions& options) {
-    static_cast<void>(game);
-    static_cast<void>(options);
+    TLcfgSystem& system = game.state().system;
+    system.messageTransparent = options.transparent;
+    system.messagePosition = options.position;
+    system.messageAutoPosition = options.autoPosition ? 1 : 0;
+    system.messageEventsMove = options.eventsMove ? 1 : 0;
 }
 
 TScriptFace ScriptFace(TGameContext& game) {
-    static_cast<void>(game);
-    return {};
+    TLcfgSystem& system = game.state().system;
+    TScriptFace face;
+    face.visible = system.FaceVisible();
+    face.right = system.faceRight != 0;
+    face.sheet = &system.faceSurface;
+    return face;
 }
 
 void SetFace(TGameContext& game, const std::string& file, int32_t index, bool right,
              bool mirrored) {
-    static_cast<void>(game);
-    static_cast<void>(file);
-    static_cast<void>(index);
-    static_cast<void>(right);
-    static_cast<void>(mirrored);
+    game.state().system.SetFace(file, index, right, mirrored);
 }
 
 void ClearFace(TGameContext& game) {
@@ -62,8 +62,7 @@ void ClearFace(TGameContext& game) {
 }
 
 void SetEventMessage(TGameContext& game, bool fromEvent) {
-    static_cast<void>(game);
-    static_cast<void>(fromEvent);
+    game.state().system.eventMessage = fromEvent ? 1 : 0;
 }
 
 int32_t Money(TGameContext& game) {

@@ -5,7 +5,6 @@
 
 #include "graphics/TVeloraBoard.h"
 #include "script/TGameContext.h"
-#include "ui/SystemAudio.h"
 
 namespace zan {
 
@@ -27,7 +26,7 @@ TLcfWindow::TLcfWindow(TGameContext& game) : game_(game) {
 }
 
 TLcfSystemGraphic& TLcfWindow::systemGraphic() {
-    return game_.systemGraphic();
+    return game_.state().system.systemGraphic();
 }
 
 void TLcfWindow::Setup(int left, int top, bool animate, int h, int w) {
@@ -239,7 +238,7 @@ void TLcfWindow::Update() {
             const int before = index;
             HandleKeys();
             if (index != before) {
-                PlaySystemSound(game_, ssCursor);
+                game_.state().system.PlaySystemSound(skCursor);
                 DrawItemCell(before, false);
                 blinkCounter = 0;
             }

@@ -32,7 +32,9 @@ private:
 
 class TLcfWindowTest : public testing::Test {
 protected:
-    TLcfWindowTest() { game.game().systemGraphic().sheet() = MakeFixtureSystemGraphic(); }
+    TLcfWindowTest() {
+        game.game().state().system.systemGraphic().sheet() = MakeFixtureSystemGraphic();
+    }
 
     // One frame with the given keys pressed (with repeat).
     void Frame(TLcfWindow& window, std::uint16_t keys = 0) {

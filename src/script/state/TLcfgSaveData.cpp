@@ -1,10 +1,18 @@
 // The game-state root.
 #include "script/state/TLcfgSaveData.h"
 
+#include "script/TGameContext.h"
+
 namespace zan {
+
+TLcfgSaveData::TLcfgSaveData(TGameContext& game) : system(game) {}
 
 void TLcfgSaveData::Reset(const TLcfDataBase& database) {
     static_cast<void>(database);
+    ResetAll();
+}
+
+void TLcfgSaveData::ResetAll() {
     system.Reset();
     scripter.Reset();
 }

@@ -8,10 +8,20 @@
 
 namespace zan {
 
+class TGameContext;
+
 class TLcfgSaveData {
 public:
-    // A new game: every state object as the database starts it.
+    // The state objects reach the game's services and database through `game`, which must
+    // outlive this root.
+    explicit TLcfgSaveData(TGameContext& game);
+    TLcfgSaveData(const TLcfgSaveData&) = delete;
+    TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
+
+    // A new game: every state object as the game context's database starts it (the database
+    // named is that one).
     void Reset(const TLcfDataBase& database);
+    void ResetAll();
 
     TLcfgSystem system;
     // The foreground interpreter.

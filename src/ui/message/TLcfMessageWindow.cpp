@@ -9,7 +9,6 @@
 #include "script/TGameContext.h"
 #include "script/TScriptState.h"
 #include "script/TScriptWorld.h"
-#include "ui/SystemAudio.h"
 #include "ui/message/TLcfMessageText.h"
 
 namespace zan {
@@ -296,10 +295,10 @@ void TLcfMessageWindow::NumberInput() {
         const int32_t digit = numberValue / weight % 10;
         const int32_t changed = repeat & btDown ? (digit + 9) % 10 : (digit + 1) % 10;
         numberValue += (changed - digit) * weight;
-        PlaySystemSound(game, ssCursor);
+        game.state().system.PlaySystemSound(skCursor);
     }
     if (Pressed(game, btDecision)) {
-        PlaySystemSound(game, ssDecision);
+        game.state().system.PlaySystemSound(skDecision);
         SetVariable(game, numberVariable, numberValue);
         Close();
     }
@@ -326,14 +325,14 @@ void TLcfMessageWindow::Answer() {
     }
     if (Pressed(game, btDecision)) {
         if (innPending && index == 0 && Money(game) < innPrice) {
-            PlaySystemSound(game, ssBuzzer);
+            game.state().system.PlaySystemSound(skBuzzer);
             return;
         }
-        PlaySystemSound(game, ssDecision);
+        game.state().system.PlaySystemSound(skDecision);
         resultSlot.Write(static_cast<uint8_t>(index));
         Close();
     } else if (Pressed(game, btCancel) && cancelSetting != 0) {
-        PlaySystemSound(game, ssCancel);
+        game.state().system.PlaySystemSound(skCancel);
         resultSlot.Write(static_cast<uint8_t>(cancelSetting - 1));
         Close();
     }

@@ -78,7 +78,7 @@ private:
     size_t position_ = 0;
     int32_t xOffset_ = 0;
     int32_t choiceCount_ = 0;
-    uint32_t closeFrame_ = 0;
+    int32_t closeFrame_ = -1;
 };
 
 }  // namespace zan
