@@ -36,6 +36,7 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     messagePool_ = std::make_unique<TLcfMessagePool>();
     messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
+    state_.Attach(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
         return toUtf8_.Convert(name).value_or(std::string(name));

@@ -21,6 +21,7 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
     out.Int(game ? game->seed() : 0);
     if (game) {
         DumpSystem(*game, out);
+        DumpField(*game, out);
     }
     out.EndObject();
     return out.Text() + "\n";

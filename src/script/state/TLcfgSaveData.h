@@ -2,7 +2,16 @@
 // one thing a save file holds.
 #pragma once
 
+#include <memory>
+
 #include "data/TLcfDataBase.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "field/TLcfgTeleport.h"
 #include "script/TLcfgScripter.h"
 #include "script/state/TLcfgSystem.h"
 
@@ -18,14 +27,31 @@ public:
     TLcfgSaveData(const TLcfgSaveData&) = delete;
     TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
 
+    // Gives every state object the game it lives in; done once by the game context.
+    void Attach(TGameContext& game);
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
     void ResetAll();
 
+    // What the field world asks of the rest of the game.
+    TLcfgFieldLinks& links() { return *links_; }
+    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
+
     TLcfgSystem system;
     // The foreground interpreter.
     TLcfgScripter scripter;
+    TLcfgMap map;
+    TLcfgParty party;
+    TLcfgShip boat{1};
+    TLcfgShip ship{2};
+    TLcfgShip airship{3};
+    TLcfgTeleport teleports;
+    TLcfgPanorama panorama;
+    TLcfgCommonEvent commonEvents;
+
+private:
+    std::unique_ptr<TLcfgFieldLinks> links_;
 };
 
 }  // namespace zan
