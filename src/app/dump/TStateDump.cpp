@@ -22,6 +22,7 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
     if (game) {
         DumpSystem(*game, out);
         DumpField(*game, out);
+        DumpParty(*game, out);
     }
     out.EndObject();
     return out.Text() + "\n";

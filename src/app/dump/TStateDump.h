@@ -23,5 +23,6 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts);
 void DumpSystem(TGameContext& game, TJsonWriter& out);
 // "party" and "events" (the current map's).
 void DumpField(TGameContext& game, TJsonWriter& out);
+void DumpParty(TGameContext& game, TJsonWriter& out);
 
 }  // namespace zan

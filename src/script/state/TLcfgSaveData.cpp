@@ -6,7 +6,7 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game), links_(std::make_unique<TLcfgFieldLinks>()) {}
+    : system(game), partyInfo(game), links_(std::make_unique<TLcfgFieldLinks>()), game_(game) {}
 
 void TLcfgSaveData::Attach(TGameContext& game) {
     map.Attach(game);
@@ -27,6 +27,8 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 
 void TLcfgSaveData::ResetAll() {
     system.Reset();
+    actors.ResetAll(game_);
+    partyInfo.Reset();
     scripter.Reset();
     map.Reset();
     party.Reset();

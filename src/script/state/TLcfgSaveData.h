@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "battle/TLcfgPartyInfo.h"
+#include "battle/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
 #include "field/TLcfgCommonEvent.h"
 #include "field/TLcfgFieldLinks.h"
@@ -14,6 +16,7 @@
 #include "field/TLcfgTeleport.h"
 #include "script/TLcfgScripter.h"
 #include "script/state/TLcfgSystem.h"
+#include "script/state/TStateHooks.h"
 
 namespace zan {
 
@@ -32,13 +35,19 @@ public:
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
+    // The same, in the order of the save file: system state, actors, party.
     void ResetAll();
 
     // What the field world asks of the rest of the game.
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
 
+    // What the state asks of the field world and the message pool, filled in by their owners.
+    TStateHooks hooks;
+
     TLcfgSystem system;
+    TLcfgPlayer actors;
+    TLcfgPartyInfo partyInfo;
     // The foreground interpreter.
     TLcfgScripter scripter;
     TLcfgMap map;
@@ -52,6 +61,7 @@ public:
 
 private:
     std::unique_ptr<TLcfgFieldLinks> links_;
+    TGameContext& game_;
 };
 
 }  // namespace zan
