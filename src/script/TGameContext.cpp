@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "script/TGameFieldLinks.h"
 #include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessagePool.h"
 #include "ui/message/TLcfMessageWindow.h"
@@ -37,6 +38,7 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
     state_.Attach(*this);
+    ConnectScripts(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
         return toUtf8_.Convert(name).value_or(std::string(name));

@@ -1,6 +1,8 @@
 // The game state as the interpreter reads and changes it.
 #include "script/TScriptState.h"
 
+#include "battle/TLcfgPartyInfo.h"
+#include "battle/TLcfgPlayerItem.h"
 #include "script/TGameContext.h"
 
 namespace zan {
@@ -66,75 +68,139 @@ void SetEventMessage(TGameContext& game, bool fromEvent) {
 }
 
 int32_t Money(TGameContext& game) {
-    static_cast<void>(game);
-    return 0;
+    return game.state().partyInfo.gold;
 }
 
 void RemoveMoney(TGameContext& game, int32_t amount) {
-    static_cast<void>(game);
-    static_cast<void>(amount);
+    game.state().partyInfo.removeGold(amount);
 }
 
 int32_t TimerSeconds(TGameContext& game) {
-    static_cast<void>(game);
-    return 0;
+    return game.state().partyInfo.timerSeconds();
 }
 
 int32_t ItemCount(TGameContext& game, int32_t item) {
-    static_cast<void>(game);
-    static_cast<void>(item);
-    return 0;
+    return game.state().partyInfo.itemCount(item);
 }
 
 int32_t EquippedCount(TGameContext& game, int32_t item) {
-    static_cast<void>(game);
-    static_cast<void>(item);
-    return 0;
+    return game.state().partyInfo.equippedCount(item);
 }
 
 bool ItemOwned(TGameContext& game, int32_t item) {
-    return ItemCount(game, item) > 0 || EquippedCount(game, item) > 0;
+    return game.state().partyInfo.isOwned(item);
 }
 
 int32_t PartySize(TGameContext& game) {
-    static_cast<void>(game);
-    return 0;
+    return game.state().partyInfo.memberCount();
 }
 
 int32_t PartyCounter(TGameContext& game, TPartyCounter counter) {
-    static_cast<void>(game);
-    static_cast<void>(counter);
+    const TLcfgPartyInfo& party = game.state().partyInfo;
+    switch (counter) {
+        case pcSaves:
+            return game.state().system.gameSaveCount;
+        case pcBattles:
+            return party.battleCount;
+        case pcVictories:
+            return party.victoryCount;
+        case pcDefeats:
+            return party.defeatCount;
+        case pcEscapes:
+            return party.escapeCount;
+    }
     return 0;
 }
 
 int32_t ActorValue(TGameContext& game, int32_t actor, int32_t kind) {
-    static_cast<void>(game);
-    static_cast<void>(actor);
-    static_cast<void>(kind);
-    return 0;
+    const TLcfgPlayerItem& a = game.state().actors.actorById(actor);
+    switch (kind) {
+        case 0:
+            return a.level;
+        case 1:
+            return a.exp;
+        case 2:
+            return a.hp;
+        case 3:
+            return a.sp;
+        case 4:
+            return a.maxHp();
+        case 5:
+            return a.maxSp();
+        case 6:
+            return a.attack();
+        case 7:
+            return a.defense();
+        case 8:
+            return a.spirit();
+        case 9:
+            return a.agility();
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+            return a.equippedItem(kind - 10);
+        default:
+            return 0;
+    }
 }
 
 bool ActorTest(TGameContext& game, int32_t actor, int32_t kind, int32_t value,
                const std::string& text) {
-    static_cast<void>(game);
-    static_cast<void>(actor);
-    static_cast<void>(kind);
-    static_cast<void>(value);
-    static_cast<void>(text);
-    return false;
+    const TLcfgPlayerItem& a = game.state().actors.actorById(actor);
+    switch (kind) {
+        case 0:
+            return game.state().partyInfo.hasMember(actor);
+        case 1:
+            return a.name() == text;
+        case 2:
+            return a.level >= value;
+        case 3:
+            return a.hp >= value;
+        case 4:
+            return a.knowsSkill(value);
+        case 5:
+            return a.hasEquipped(value);
+        case 6:
+            return a.hasCondition(value);
+        default:
+            return false;
+    }
 }
 
 int32_t MonsterValue(TGameContext& game, int32_t place, int32_t kind) {
-    static_cast<void>(game);
-    static_cast<void>(place);
-    static_cast<void>(kind);
-    return 0;
+    const std::vector<TLcfgUnitItem*> troop = game.state().hooks.Troop();
+    if (place < 0 || place >= static_cast<int32_t>(troop.size()) || !troop[place]) return 0;
+    const TLcfgUnitItem& m = *troop[static_cast<size_t>(place)];
+    switch (kind) {
+        case 0:
+            return m.hp;
+        case 1:
+            return m.sp;
+        case 2:
+            return m.maxHp();
+        case 3:
+            return m.maxSp();
+        case 4:
+            return m.attack();
+        case 5:
+            return m.defense();
+        case 6:
+            return m.spirit();
+        case 7:
+            return m.agility();
+        default:
+            return 0;
+    }
 }
 
 std::string ActorName(TGameContext& game, int32_t id) {
-    static_cast<void>(game);
-    static_cast<void>(id);
-    return {};
+    if (id == 0) {
+        const TLcfgPlayerItem* first = game.state().partyInfo.memberAt(0);
+        return first ? first->name() : std::string();
+    }
+    return game.state().actors.actorById(id).name();
 }
 
 }  // namespace zan

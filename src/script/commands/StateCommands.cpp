@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/TLcfgPartyInfo.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptState.h"
-#include "script/audio/Melvox.h"
 #include "script/TScriptWorld.h"
+#include "script/audio/Melvox.h"
 #include "script/commands/ControlCommands.h"
 
 namespace zan {
@@ -243,6 +244,47 @@ void CmdVariables(TScriptCall& call) {
     for (int32_t id = targets.first; id <= targets.last; ++id) {
         const int64_t operand = Operand(call);
         SetVariable(game, id, ApplyVariableOperation(Variable(game, id), call.P(3), operand));
+    }
+    game.world().RefreshPages();
+}
+
+void CmdTimer(TScriptCall& call) {
+    TGameContext& game = call.game;
+    TLcfgPartyInfo& party = game.state().partyInfo;
+    switch (call.P(0)) {
+        case 0:
+            party.setTimer(ConstOrVariable(game, call.P(1), call.P(2)));
+            break;
+        case 1:
+            party.startTimer(call.P(3) == 1, call.P(4) == 1);
+            break;
+        case 2:
+            party.stopTimer();
+            break;
+        default:
+            break;
+    }
+    game.world().RefreshPages();
+}
+
+void CmdMoney(TScriptCall& call) {
+    TGameContext& game = call.game;
+    const int32_t amount = ConstOrVariable(game, call.P(1), call.P(2));
+    if (call.P(0) == 0) {
+        game.state().partyInfo.addGold(amount);
+    } else if (call.P(0) == 1) {
+        game.state().partyInfo.removeGold(amount);
+    }
+}
+
+void CmdItems(TScriptCall& call) {
+    TGameContext& game = call.game;
+    const int32_t item = ConstOrVariable(game, call.P(1), call.P(2));
+    const int32_t count = ConstOrVariable(game, call.P(3), call.P(4));
+    if (call.P(0) == 0) {
+        game.state().partyInfo.addItems(item, count);
+    } else if (call.P(0) == 1) {
+        game.state().partyInfo.removeItems(item, count);
     }
     game.world().RefreshPages();
 }
