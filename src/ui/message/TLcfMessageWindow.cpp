@@ -379,7 +379,7 @@ void TLcfMessageWindow::Draw() {
             game.board().DrawSheet(x + (face.right ? 256 : 16), y + 16, *face.sheet,
                                    face.sheet->Bounds());
         }
-        const bool typed = currentLine_ >= LineCount();
+        const bool typed = AllTyped();
         if (!cursorActive && digitCount == 0 && (frameCounter / 20) % 2 == 0 &&
             (keyWait || typed) && !closeWithoutKey) {
             systemGraphic().DrawMoreBelowArrow(game.board(), x + width / 2 - 8, y + height - 8);

@@ -26,6 +26,8 @@ public:
     void AddChoiceLine(std::string_view text);
     int32_t LineCount() const { return static_cast<int32_t>(lines.size()); }
     int32_t ChoiceCount() const { return choiceCount_; }
+    // Every line has been typed.
+    bool AllTyped() const { return currentLine_ >= LineCount(); }
     // Choices answer into `slot`; cancel setting 0 ignores the cancel key, n answers n - 1.
     void SetChoiceAnswer(int32_t cancel, TBranchSlot slot);
     // A number of `digits` digits, stored into `variable` when confirmed.
