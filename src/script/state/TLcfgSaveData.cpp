@@ -29,6 +29,7 @@ void TLcfgSaveData::ResetAll() {
     system.Reset();
     actors.ResetAll(game_);
     partyInfo.Reset();
+    scripter.Reset();
     map.Reset();
     party.Reset();
     boat.Reset();

@@ -14,6 +14,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
+#include "script/TLcfgScripter.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
 
@@ -47,6 +48,8 @@ public:
     TLcfgSystem system;
     TLcfgPlayer actors;
     TLcfgPartyInfo partyInfo;
+    // The foreground interpreter.
+    TLcfgScripter scripter;
     TLcfgMap map;
     TLcfgParty party;
     TLcfgShip boat{1};
