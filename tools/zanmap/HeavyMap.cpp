@@ -78,6 +78,9 @@ std::string HeavyMapJson() {
         }
     }
 
+    // The party starts in the middle, on open ground no wanderer takes.
+    source.rows[kSide / 2][kSide / 2] = 'f';
+
     // The wanderers stand on open grass, one to a cell.
     std::ostringstream events;
     events << "\"chipsetId\": 1,\n\"panoramaEnabled\": 1,\n\"panoramaName\": \"Sky\",\n"
