@@ -28,7 +28,7 @@ struct TRandom {
 
 }  // namespace
 
-std::string HeavyMapJson() {
+TMapSource HeavyMapSource() {
     TMapSource source;
     source.scrollType = 3;
     source.width = kSide;
@@ -102,7 +102,7 @@ std::string HeavyMapJson() {
     }
     events << "\n]";
     source.members = events.str();
-    return source.Json();
+    return source;
 }
 
 }  // namespace zan::map
