@@ -12,6 +12,7 @@
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
+#include "graphics/VeloraPicture.h"
 
 namespace zan {
 namespace {
@@ -94,6 +95,27 @@ TEST(DemoGame, EveryNamedFileExists) {
         if (entry.id != 0 && entry.musicType == 2) {
             EXPECT_TRUE(HasFile(game, "Music", entry.music.fileName, ".mid")) << entry.name;
         }
+    }
+}
+
+TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
+    const fs::path game(ZAN_DEMO_GAME);
+    const struct {
+        const char* file;
+        int width, height;
+    } cases[] = {
+        {"ChipSet/World.png", 480, 256},  {"CharSet/Hero.png", 288, 256},
+        {"CharSet/People.png", 288, 256}, {"CharSet/Boat.png", 288, 256},
+        {"FaceSet/Faces.png", 192, 192},  {"System/System.png", 160, 80},
+        {"Title/Title.png", 320, 240},    {"GameOver/GameOver.png", 320, 240},
+        {"Panorama/Sky.png", 320, 240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TBitmap picture = ReadPictureFile((game / c.file).string());
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        EXPECT_EQ(picture.bitsPerPixel, 8);
     }
 }
 
