@@ -124,10 +124,21 @@ class DemoScripts : public ::testing::Test {
 protected:
     DemoScripts() : demo(ZAN_DEMO_GAME) {}
 
+    // Message lines must fit the window: text past 226 pixels beside a face, or 298 without
+    // one, is not drawn (6 pixels a character; the hero's name stands in for its code).
+    void CheckMessageWidth(const std::string& text, bool face) {
+        std::string shown = text;
+        const std::string code = "\\N[1]";
+        for (auto at = shown.find(code); at != std::string::npos; at = shown.find(code))
+            shown.replace(at, code.size(), demo.dataBase.actors.ById(1).name);
+        EXPECT_LE(static_cast<int>(shown.size()) * 6, face ? 226 + 6 : 298 + 6) << shown;
+    }
+
     void CheckList(const TLcfEventScriptList& list, const std::string& where) {
         SCOPED_TRACE(where);
         ASSERT_GT(list.Count(), 0);
         const TLcfDataBase& db = demo.dataBase;
+        bool face = false;
         for (int i = 0; i < list.Count(); ++i) {
             const TLcfEventScriptLine& line = list.lines[static_cast<size_t>(i)];
             SCOPED_TRACE("line " + std::to_string(i) + " code " + std::to_string(line.code));
@@ -135,7 +146,15 @@ protected:
             EXPECT_EQ(line.code == 0, i == list.Count() - 1);
             EXPECT_GE(line.indent, 0);
             switch (line.code) {
+                case 10110:
+                case 20110:
+                    CheckMessageWidth(line.text, face);
+                    break;
+                case 20140:
+                    CheckMessageWidth("  " + line.text, face);
+                    break;
                 case 10130:
+                    face = !line.text.empty();
                     if (!line.text.empty()) {
                         EXPECT_TRUE(HasFile(demo.folder, "FaceSet", line.text, ".png"));
                         EXPECT_LT(line.ParamAt(0), 16);
