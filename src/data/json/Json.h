@@ -1,5 +1,4 @@
-// A small JSON document model, parser and streaming writer: the data tool's documents and the
-// player's state dump.
+// A small JSON document model, parser and streaming writer for the records' JSON.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +54,7 @@ public:
     void EndArray();
     void Key(std::string_view name);
     void Int(int64_t value);
+    void Bool(bool value);
     void Real(double value);
     // text is UTF-8 in which a lone surrogate stands for a raw byte; it is written as \uXXXX.
     void String(std::string_view text);

@@ -2,17 +2,39 @@
 // one thing a save file holds.
 #pragma once
 
+#include "battle/TLcfgPartyInfo.h"
+#include "battle/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
 #include "script/state/TLcfgSystem.h"
+#include "script/state/TStateHooks.h"
 
 namespace zan {
 
+class TGameContext;
+
 class TLcfgSaveData {
 public:
-    // A new game: every state object as the database starts it.
+    // The state objects reach the game's services and database through `game`, which must
+    // outlive this root.
+    explicit TLcfgSaveData(TGameContext& game);
+    TLcfgSaveData(const TLcfgSaveData&) = delete;
+    TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
+
+    // A new game: every state object as the game context's database starts it (the database
+    // named is that one).
     void Reset(const TLcfDataBase& database);
+    // The same, in the order of the save file: system state, actors, party.
+    void ResetAll();
+
+    // What the state asks of the field world and the message pool, filled in by their owners.
+    TStateHooks hooks;
 
     TLcfgSystem system;
+    TLcfgPlayer actors;
+    TLcfgPartyInfo partyInfo;
+
+private:
+    TGameContext& game_;
 };
 
 }  // namespace zan
