@@ -31,27 +31,30 @@ TEST(Zandata, BuildOfDumpGivesTheSameBytes) {
 TEST(Zandata, DumpShowsFieldsByName) {
     TJsonTextCodec cp("1252");
     std::string json = DumpDataFile(SampleMapFile(), cp);
-    TJsonValue doc = ParseJson(json);
-    EXPECT_EQ(doc.Find("kind")->text, "map");
-    EXPECT_EQ(doc.Find("lowerLayer")->elements.size(), 300u);
-    const TJsonValue& event = doc.Find("events")->elements.at(0);
-    EXPECT_EQ(event.members.at(0).first, "id");
-    const TJsonValue& page = event.Find("pages")->elements.at(0);
-    EXPECT_EQ(page.Find("commandsLength"), nullptr);  // only states a size
-    const TJsonValue& line = page.Find("commands")->elements.at(0);
-    EXPECT_NE(line.Find("params"), nullptr);
-    const TJsonValue& route = *page.Find("moveRoute");
-    EXPECT_NE(route.Find("repeat"), nullptr);
-    EXPECT_EQ(route.Find("commands")->elements.at(1).Find("switchId")->integer, 5);
+    TJsonDocument doc = ParseJson(json);
+    const TJsonValue& root = doc.Root();
+    EXPECT_EQ(doc.Text(*doc.Find(root, "kind")), "map");
+    EXPECT_EQ(doc.Elements(*doc.Find(root, "lowerLayer")).size(), 300u);
+    const TJsonValue& event = doc.Elements(*doc.Find(root, "events"))[0];
+    EXPECT_EQ(doc.KeyAt(event, 0), "id");
+    const TJsonValue& page = doc.Elements(*doc.Find(event, "pages"))[0];
+    EXPECT_EQ(doc.Find(page, "commandsLength"), nullptr);  // only states a size
+    const TJsonValue& line = doc.Elements(*doc.Find(page, "commands"))[0];
+    EXPECT_NE(doc.Find(line, "params"), nullptr);
+    const TJsonValue& route = *doc.Find(page, "moveRoute");
+    EXPECT_NE(doc.Find(route, "repeat"), nullptr);
+    const TJsonValue& second = doc.Elements(*doc.Find(route, "commands"))[1];
+    EXPECT_EQ(doc.Find(second, "switchId")->integer, 5);
 
     std::string db = DumpDataFile(SampleDataBaseFile(), cp);
-    TJsonValue dbDoc = ParseJson(db);
+    TJsonDocument dbDoc = ParseJson(db);
     for (const char* table : {"actors", "skills", "items", "monsters", "troops", "terrains",
                               "attributes", "conditions", "battleAnimations", "chipsets",
                               "vocabulary", "system", "switches", "variables", "commonEvents"}) {
-        EXPECT_NE(dbDoc.Find(table), nullptr) << table;
+        EXPECT_NE(dbDoc.Find(dbDoc.Root(), table), nullptr) << table;
     }
-    EXPECT_NE(dbDoc.Find("system")->Find("chunk81"), nullptr);  // an unnamed chunk
+    // An unnamed chunk.
+    EXPECT_NE(dbDoc.Find(*dbDoc.Find(dbDoc.Root(), "system"), "chunk81"), nullptr);
 }
 
 TEST(Zandata, TextsRoundTripInEveryCodePage) {
@@ -77,7 +80,8 @@ TEST(Zandata, TextsRoundTripInEveryCodePage) {
         // And through the JSON writer and parser.
         TJsonWriter w;
         w.String(text);
-        EXPECT_EQ(ParseJson(w.Text()).text, text) << w.Text();
+        TJsonDocument parsed = ParseJson(w.Text());
+        EXPECT_EQ(parsed.Text(parsed.Root()), text) << w.Text();
     }
     TJsonWriter w;
     w.String(TJsonTextCodec("1252").Decode("\x81"));

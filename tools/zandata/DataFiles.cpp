@@ -29,9 +29,12 @@ void DumpDataBase(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
     }
 }
 
-std::string BuildDataBase(const TJsonValue& doc, TRecordJson& rj) {
+std::string BuildDataBase(const TJsonValue& root, TRecordJson& rj) {
+    const TJsonDocument& doc = rj.Document();
     auto db = std::make_unique<TLcfDataBase>();
-    for (const auto& [key, value] : doc.members) {
+    for (size_t i = 0; i < doc.MemberCount(root); ++i) {
+        std::string_view key = doc.KeyAt(root, i);
+        const TJsonValue& value = doc.ValueAt(root, i);
         if (key == "kind") continue;
         bool known = false;
         for (int32_t id = 11; id <= 25 && !known; ++id) {
@@ -44,7 +47,7 @@ std::string BuildDataBase(const TJsonValue& doc, TRecordJson& rj) {
                 rj.BuildRecord(value, *t.record);
             }
         }
-        if (!known) rj.Fail(value, "unknown table \"" + key + "\"");
+        if (!known) rj.Fail(value, "unknown table \"" + std::string(key) + "\"");
     }
     TWriteStream out;
     db->Write(out);
@@ -66,15 +69,18 @@ void DumpMapTree(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
     rj.DumpRecord(tree.start, w);
 }
 
-std::string BuildMapTree(const TJsonValue& doc, TRecordJson& rj) {
+std::string BuildMapTree(const TJsonValue& root, TRecordJson& rj) {
+    const TJsonDocument& doc = rj.Document();
     TLcfMapTree tree;
     tree.start.Reset();
-    for (const auto& [key, value] : doc.members) {
+    for (size_t i = 0; i < doc.MemberCount(root); ++i) {
+        std::string_view key = doc.KeyAt(root, i);
+        const TJsonValue& value = doc.ValueAt(root, i);
         if (key == "kind") continue;
         if (key == "maps") {
             rj.BuildList(value, tree);
         } else if (key == "treeOrder") {
-            for (const TJsonValue& id : rj.Expect(value, TJsonValue::jtArray).elements) {
+            for (const TJsonValue& id : doc.Elements(rj.Expect(value, TJsonValue::jtArray))) {
                 tree.treeOrder.push_back(
                     static_cast<int32_t>(rj.Integer(id, INT32_MIN, INT32_MAX)));
             }
@@ -83,7 +89,7 @@ std::string BuildMapTree(const TJsonValue& doc, TRecordJson& rj) {
         } else if (key == "start") {
             rj.BuildRecord(value, tree.start);
         } else {
-            rj.Fail(value, "unknown field \"" + key + "\"");
+            rj.Fail(value, "unknown field \"" + std::string(key) + "\"");
         }
     }
     TWriteStream out;
@@ -97,10 +103,10 @@ void DumpMap(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
     rj.DumpRecordFields(map, w);
 }
 
-std::string BuildMap(const TJsonValue& doc, TRecordJson& rj) {
+std::string BuildMap(const TJsonValue& root, TRecordJson& rj) {
     TLcfMap map;
     map.Reset();
-    rj.BuildRecord(doc, map, {"kind"});
+    rj.BuildRecord(root, map, {"kind"});
     TWriteStream out;
     map.Write(out);
     return out.Release();
@@ -134,17 +140,20 @@ std::string DumpDataFile(std::string_view bytes, TJsonTextCodec& cp) {
     throw EStreamReadError();
 }
 
-std::string BuildDataFile(std::string_view json, TJsonTextCodec& cp) {
-    TJsonValue doc = ParseJson(json);
-    TRecordJson rj(cp, json);
-    rj.Expect(doc, TJsonValue::jtObject);
-    const TJsonValue* kind = doc.Find("kind");
-    if (!kind) rj.Fail(doc, "no \"kind\"");
+std::string BuildDataFile(std::string json, TJsonTextCodec& cp) {
+    TJsonDocument doc = ParseJson(json);
+    // The document holds all it needs, messages included: the text can go before the records
+    // are built.
+    std::string().swap(json);
+    TRecordJson rj(cp, &doc);
+    const TJsonValue& root = rj.Expect(doc.Root(), TJsonValue::jtObject);
+    const TJsonValue* kind = doc.Find(root, "kind");
+    if (!kind) rj.Fail(root, "no \"kind\"");
     rj.Expect(*kind, TJsonValue::jtString);
     for (const TKind& k : kKinds) {
-        if (kind->text == k.name) return k.build(doc, rj);
+        if (doc.Text(*kind) == k.name) return k.build(root, rj);
     }
-    rj.Fail(*kind, "unknown kind \"" + kind->text + "\"");
+    rj.Fail(*kind, "unknown kind \"" + std::string(doc.Text(*kind)) + "\"");
 }
 
 }  // namespace zan

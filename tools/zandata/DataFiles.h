@@ -10,7 +10,8 @@ namespace zan {
 
 // One JSON document for a data file's bytes; EStreamReadError for unknown or broken data.
 std::string DumpDataFile(std::string_view bytes, TJsonTextCodec& cp);
-// The binary file for a JSON document (its "kind" decides which file).
-std::string BuildDataFile(std::string_view json, TJsonTextCodec& cp);
+// The binary file for a JSON document (its "kind" decides which file). Takes the text so that
+// it can be freed once parsed.
+std::string BuildDataFile(std::string json, TJsonTextCodec& cp);
 
 }  // namespace zan

@@ -62,8 +62,7 @@ int RunBuildCommand(const std::vector<std::string>& args) {
         return 1;
     }
     TJsonTextCodec cp(encoding);
-    std::string json = ReadWholeFile(files[0]);
-    WriteWholeFile(files[1], BuildDataFile(json, cp));
+    WriteWholeFile(files[1], BuildDataFile(ReadWholeFile(files[0]), cp));
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // JSON dump and build of any chunked record or list, driven by its chunk descriptions.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "data/TCatalog.h"
@@ -11,9 +13,9 @@ namespace zan {
 
 class TRecordJson {
 public:
-    // document: the JSON text values were parsed from (for positions in messages).
-    TRecordJson(TJsonTextCodec& codePage, std::string_view document = {})
-        : cp(codePage), text(document) {}
+    // document: where the values to build from live (not needed for dumping).
+    explicit TRecordJson(TJsonTextCodec& codePage, const TJsonDocument* document = nullptr)
+        : cp(codePage), doc(document) {}
 
     void DumpRecord(TCatalogBaseItem& record, TJsonWriter& w);
     void DumpRecordFields(TCatalogBaseItem& record, TJsonWriter& w);  // without the braces
@@ -28,13 +30,14 @@ public:
     int64_t Integer(const TJsonValue& v, int64_t lo, int64_t hi) const;
     std::string Text(const TJsonValue& v) const;
     const TJsonValue& Expect(const TJsonValue& v, TJsonValue::TType type) const;
+    const TJsonDocument& Document() const { return *doc; }
 
 private:
     void DumpField(TCatalogVarData& d, TJsonWriter& w);
     void BuildField(TCatalogVarData& d, const TJsonValue& v);
 
     TJsonTextCodec& cp;
-    std::string_view text;
+    const TJsonDocument* doc;
 };
 
 }  // namespace zan
