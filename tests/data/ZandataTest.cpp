@@ -28,6 +28,51 @@ TEST(Zandata, BuildOfDumpGivesTheSameBytes) {
     }
 }
 
+// A map unit of hand-made chunks: the signature, then the chunks as given.
+std::string MapOfChunks(const std::string& chunks) {
+    TWriteStream out;
+    WriteVarString(out, TLcfMap::kSignature);
+    out.WriteBytes(chunks.data(), chunks.size());
+    out.WriteByte(0);
+    return out.Release();
+}
+
+std::string LayerChunk(int id, int cells, uint16_t tile) {
+    TWriteStream out;
+    WriteVarInt(out, static_cast<uint32_t>(id));
+    WriteVarInt(out, static_cast<uint32_t>(cells * 2));
+    for (int i = 0; i < cells; ++i) {
+        out.WriteByte(static_cast<uint8_t>(tile));
+        out.WriteByte(static_cast<uint8_t>(tile >> 8));
+    }
+    return out.Release();
+}
+
+// Files the reader accepts but the writer would not write so: the build gives what writing
+// the read map gives.
+TEST(Zandata, BuildOfDumpAgreesWithTheReaderOnMapsOfOddLayers) {
+    const std::string size = Bytes({2, 1, 30, 3, 1, 4});
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"no layer chunks", MapOfChunks(size)},
+        {"layers before the size",
+         MapOfChunks(LayerChunk(71, 300, 5001) + LayerChunk(72, 300, 10002) + size)},
+        {"one layer on each side",
+         MapOfChunks(LayerChunk(71, 300, 5001) + size + LayerChunk(72, 120, 10003))},
+    };
+    TJsonTextCodec cp("1252");
+    for (const auto& f : files) {
+        TLcfMap map;
+        TReadStream in(f.bytes);
+        map.Parse(in);
+        TWriteStream written;
+        map.Write(written);
+        EXPECT_EQ(BuildDataFile(DumpDataFile(f.bytes, cp), cp), written.Bytes()) << f.what;
+    }
+}
+
 TEST(Zandata, DumpShowsFieldsByName) {
     TJsonTextCodec cp("1252");
     std::string json = DumpDataFile(SampleMapFile(), cp);

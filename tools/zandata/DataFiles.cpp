@@ -1,6 +1,8 @@
 // Database, map tree and map unit files to JSON documents and back.
 #include "DataFiles.h"
 
+#include <climits>
+
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
@@ -97,16 +99,50 @@ std::string BuildMapTree(const TJsonValue& root, TRecordJson& rj) {
     return out.Release();
 }
 
+// A layer whose size is not the map's (a file without layer chunks, or with layers before
+// the size) carries its own, so that a build gives the map the reader gave.
+const char* const kLayerSizeKeys[] = {"lowerLayerSize", "upperLayerSize"};
+const char* const kLayerKeys[] = {"lowerLayer", "upperLayer"};
+
 void DumpMap(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
     TLcfMap map;
     map.Parse(in);
     rj.DumpRecordFields(map, w);
+    const TLcfMapLayer* layers[] = {&map.lowerLayer, &map.upperLayer};
+    for (int i = 0; i < 2; ++i) {
+        if (layers[i]->width == map.width && layers[i]->height == map.height) continue;
+        w.Key(kLayerSizeKeys[i]);
+        w.BeginArray();
+        w.Int(layers[i]->width);
+        w.Int(layers[i]->height);
+        w.EndArray();
+    }
 }
 
 std::string BuildMap(const TJsonValue& root, TRecordJson& rj) {
+    const TJsonDocument& doc = rj.Document();
     TLcfMap map;
     map.Reset();
-    rj.BuildRecord(root, map, {"kind"});
+    const TJsonValue* sizes[2] = {doc.Find(root, kLayerSizeKeys[0]),
+                                  doc.Find(root, kLayerSizeKeys[1])};
+    rj.BuildRecordFields(root, map, [&](std::string_view key) {
+        for (int i = 0; i < 2; ++i) {
+            if (key == kLayerSizeKeys[i] || (sizes[i] && key == kLayerKeys[i])) return false;
+        }
+        return key != "kind";
+    });
+    for (int i = 0; i < 2; ++i) {
+        if (!sizes[i]) continue;
+        auto size = doc.Elements(rj.Expect(*sizes[i], TJsonValue::jtArray));
+        if (size.size() != 2) rj.Fail(*sizes[i], "expected 2 values");
+        // The layer is read at its own size, as a reader meets it before the map's size.
+        int32_t width = map.width, height = map.height;
+        map.width = static_cast<int32_t>(rj.Integer(size[0], 0, INT32_MAX));
+        map.height = static_cast<int32_t>(rj.Integer(size[1], 0, INT32_MAX));
+        rj.BuildRecordFields(root, map, [&](std::string_view key) { return key == kLayerKeys[i]; });
+        map.width = width;
+        map.height = height;
+    }
     TWriteStream out;
     map.Write(out);
     return out.Release();

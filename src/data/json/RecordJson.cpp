@@ -219,6 +219,13 @@ void TRecordJson::DumpField(TCatalogVarData& d, TJsonWriter& w) {
 
 void TRecordJson::BuildRecord(const TJsonValue& object, TCatalogBaseItem& record,
                               std::initializer_list<std::string_view> ignore) {
+    BuildRecordFields(object, record, [&](std::string_view key) {
+        return std::find(ignore.begin(), ignore.end(), key) == ignore.end();
+    });
+}
+
+void TRecordJson::BuildRecordFields(const TJsonValue& object, TCatalogBaseItem& record,
+                                    const std::function<bool(std::string_view key)>& take) {
     Expect(object, TJsonValue::jtObject);
     const auto& names = NamesOf(record);
     // Applied in chunk order, as a reader meets them, so sizes precede what they size.
@@ -226,7 +233,7 @@ void TRecordJson::BuildRecord(const TJsonValue& object, TCatalogBaseItem& record
     for (size_t i = 0; i < doc->MemberCount(object); ++i) {
         std::string_view key = doc->KeyAt(object, i);
         const TJsonValue& value = doc->ValueAt(object, i);
-        if (std::find(ignore.begin(), ignore.end(), key) != ignore.end()) continue;
+        if (!take(key)) continue;
         auto it = names.find(std::string(key));
         if (it == names.end()) Fail(value, "unknown field \"" + std::string(key) + "\"");
         fields.emplace_back(it->second, &value);

@@ -1,6 +1,7 @@
 // JSON dump and build of any chunked record or list, driven by its chunk descriptions.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
     // The record keeps reset values for fields the object leaves out.
     void BuildRecord(const TJsonValue& object, TCatalogBaseItem& record,
                      std::initializer_list<std::string_view> ignore = {});
+    // The same for the fields whose key take accepts.
+    void BuildRecordFields(const TJsonValue& object, TCatalogBaseItem& record,
+                           const std::function<bool(std::string_view key)>& take);
     void BuildList(const TJsonValue& array, TCatalog& list);
 
     [[noreturn]] void Fail(const TJsonValue& at, const std::string& what) const;
