@@ -73,6 +73,34 @@ TEST(Zandata, BuildOfDumpAgreesWithTheReaderOnMapsOfOddLayers) {
     }
 }
 
+TEST(Zandata, DumpSaysWhatTheWriterWouldChange) {
+    TJsonTextCodec cp("1252");
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* note;  // nullptr: in the writer's own form
+    } files[] = {
+        {"written map", SampleMapFile(), nullptr},
+        {"written database", SampleDataBaseFile(), nullptr},
+        {"unknown chunk", MapOfChunks(Bytes({40, 2, 7, 7})), "1 unknown chunks dropped"},
+        {"misfit byte", MapOfChunks(Bytes({31, 2, 1, 1})), "1 chunks of the wrong length"},
+        {"empty panorama name", MapOfChunks(Bytes({32, 0})), "1 empty texts left out"},
+        {"default chipset", MapOfChunks(Bytes({1, 1, 1})), "1 values equal to their default"},
+        {"descending chunks", MapOfChunks(Bytes({3, 1, 9, 2, 1, 9})), "1 chunks put in ascending"},
+        {"long number", MapOfChunks(Bytes({2, 2, 0x80, 9})), "1 numbers and lengths"},
+    };
+    for (const auto& f : files) {
+        TDumpReport report;
+        DumpDataFile(f.bytes, cp, &report);
+        std::string note = DescribeNormalisation(report);
+        if (!f.note) {
+            EXPECT_EQ(note, "") << f.what;
+        } else {
+            EXPECT_NE(note.find(f.note), std::string::npos) << f.what << ": " << note;
+        }
+    }
+}
+
 TEST(Zandata, DumpShowsFieldsByName) {
     TJsonTextCodec cp("1252");
     std::string json = DumpDataFile(SampleMapFile(), cp);

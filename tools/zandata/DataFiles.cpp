@@ -16,11 +16,35 @@ namespace {
 struct TKind {
     const char* signature;
     const char* name;
-    void (*dump)(TReadStream& in, TRecordJson& rj, TJsonWriter& w);
+    // Dumps the file, then writes what it read into written (which may shorten its sets;
+    // shortenedSets counts the entries that go).
+    void (*dump)(TReadStream& in, TRecordJson& rj, TJsonWriter& w, TWriteStream& written,
+                 int64_t& shortenedSets);
     std::string (*build)(const TJsonValue& doc, TRecordJson& rj);
 };
 
-void DumpDataBase(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
+// The summed length of every condition and attribute set of the database.
+int64_t SetEntries(const TLcfDataBase& db) {
+    int64_t total = 0;
+    for (int32_t i = 0; i < db.actors.Count(); ++i) {
+        total +=
+            db.actors.ItemAt(i)->conditionRanks.size() + db.actors.ItemAt(i)->attributeRanks.size();
+    }
+    for (int32_t i = 0; i < db.skills.Count(); ++i) {
+        total += db.skills.ItemAt(i)->conditions.size() + db.skills.ItemAt(i)->attributes.size();
+    }
+    for (int32_t i = 0; i < db.items.Count(); ++i) {
+        total += db.items.ItemAt(i)->conditions.size() + db.items.ItemAt(i)->attributes.size();
+    }
+    for (int32_t i = 0; i < db.monsters.Count(); ++i) {
+        total += db.monsters.ItemAt(i)->conditionRanks.size() +
+                 db.monsters.ItemAt(i)->attributeRanks.size();
+    }
+    return total;
+}
+
+void DumpDataBase(TReadStream& in, TRecordJson& rj, TJsonWriter& w, TWriteStream& written,
+                  int64_t& shortenedSets) {
     auto db = std::make_unique<TLcfDataBase>();
     db->Parse(in);
     for (int32_t id = 11; id <= 25; ++id) {
@@ -29,6 +53,9 @@ void DumpDataBase(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
         if (t.list) rj.DumpList(*t.list, w);
         if (t.record) rj.DumpRecord(*t.record, w);
     }
+    int64_t before = SetEntries(*db);
+    db->Write(written);
+    shortenedSets = before - SetEntries(*db);
 }
 
 std::string BuildDataBase(const TJsonValue& root, TRecordJson& rj) {
@@ -56,7 +83,8 @@ std::string BuildDataBase(const TJsonValue& root, TRecordJson& rj) {
     return out.Release();
 }
 
-void DumpMapTree(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
+void DumpMapTree(TReadStream& in, TRecordJson& rj, TJsonWriter& w, TWriteStream& written,
+                 int64_t&) {
     TLcfMapTree tree;
     tree.Parse(in);
     w.Key("maps");
@@ -69,6 +97,7 @@ void DumpMapTree(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
     w.Int(tree.activeMapId);
     w.Key("start");
     rj.DumpRecord(tree.start, w);
+    tree.Write(written);
 }
 
 std::string BuildMapTree(const TJsonValue& root, TRecordJson& rj) {
@@ -104,7 +133,7 @@ std::string BuildMapTree(const TJsonValue& root, TRecordJson& rj) {
 const char* const kLayerSizeKeys[] = {"lowerLayerSize", "upperLayerSize"};
 const char* const kLayerKeys[] = {"lowerLayer", "upperLayer"};
 
-void DumpMap(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
+void DumpMap(TReadStream& in, TRecordJson& rj, TJsonWriter& w, TWriteStream& written, int64_t&) {
     TLcfMap map;
     map.Parse(in);
     rj.DumpRecordFields(map, w);
@@ -117,6 +146,7 @@ void DumpMap(TReadStream& in, TRecordJson& rj, TJsonWriter& w) {
         w.Int(layers[i]->height);
         w.EndArray();
     }
+    map.Write(written);
 }
 
 std::string BuildMap(const TJsonValue& root, TRecordJson& rj) {
@@ -156,7 +186,7 @@ const TKind kKinds[] = {
 
 }  // namespace
 
-std::string DumpDataFile(std::string_view bytes, TJsonTextCodec& cp) {
+std::string DumpDataFile(std::string_view bytes, TJsonTextCodec& cp, TDumpReport* report) {
     // The kind comes from the signature string; the kind's reader checks it again.
     TReadStream peek(bytes);
     std::string signature;
@@ -164,16 +194,49 @@ std::string DumpDataFile(std::string_view bytes, TJsonTextCodec& cp) {
     for (const TKind& kind : kKinds) {
         if (signature != kind.signature) continue;
         TReadStream in(bytes);
+        TDumpReport own;
+        if (!report) report = &own;
+        *report = TDumpReport();
+        in.notes = &report->notes;
         TRecordJson rj(cp);
         TJsonWriter w;
         w.BeginObject();
         w.Key("kind");
         w.String(kind.name);
-        kind.dump(in, rj, w);
+        TWriteStream written;
+        kind.dump(in, rj, w, written, report->shortenedSets);
         w.EndObject();
-        return w.Text() + "\n";
+        report->writerForm = written.Bytes() == bytes;
+        return w.Release() + "\n";
     }
     throw EStreamReadError();
+}
+
+std::string DescribeNormalisation(const TDumpReport& report) {
+    if (report.writerForm) return "";
+    const TReadNotes& n = report.notes;
+    const struct {
+        int64_t count;
+        const char* what;
+    } rows[] = {
+        {n.unknownChunks, "unknown chunks dropped"},
+        {n.misfitChunks, "chunks of the wrong length dropped"},
+        {n.emptyStrings, "empty texts left out"},
+        {n.defaultValues, "values equal to their default left out"},
+        {n.leftOutChunks, "tables holding their reset content (chipset tables) left out"},
+        {report.shortenedSets, "condition and attribute set entries shortened away"},
+        {n.unorderedChunks, "chunks put in ascending order (out of order or repeated)"},
+        {n.longNumbers, "numbers and lengths written in their shortest form"},
+    };
+    std::string text = "not in the writer's own form; build writes it normalised:\n";
+    bool any = false;
+    for (const auto& row : rows) {
+        if (row.count == 0) continue;
+        text += "  " + std::to_string(row.count) + " " + row.what + "\n";
+        any = true;
+    }
+    if (!any) text += "  entries or values in another arrangement (lists, blocks, lengths)\n";
+    return text;
 }
 
 std::string BuildDataFile(std::string json, TJsonTextCodec& cp) {

@@ -49,8 +49,11 @@ int RunDumpCommand(const std::vector<std::string>& args) {
     }
     TJsonTextCodec cp(encoding);
     std::string bytes = ReadWholeFile(files[0]);
-    std::string json = DumpDataFile(bytes, cp);
+    TDumpReport report;
+    std::string json = DumpDataFile(bytes, cp, &report);
     std::fwrite(json.data(), 1, json.size(), stdout);
+    std::string note = DescribeNormalisation(report);
+    if (!note.empty()) std::cerr << "zandata: " << files[0] << " is " << note;
     return 0;
 }
 

@@ -90,6 +90,7 @@ public:
     // text is UTF-8 in which a lone surrogate stands for a raw byte; it is written as \uXXXX.
     void String(std::string_view text);
     const std::string& Text() const { return out; }
+    std::string Release() { return std::move(out); }
 
 private:
     struct TLevel {
