@@ -4,12 +4,13 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <new>
 
+#include "app/core/TGameFolder.h"
 #include "app/core/TIniFile.h"
+#include "app/core/TOutputFile.h"
 #include "app/core/VeloraExceptions.h"
+#include "app/dump/TStateDump.h"
 #include "battle/TLcfBattleScene.h"
 #include "battle/TLcfMenuScene.h"
 #include "battle/TLcfShopScene.h"
@@ -32,8 +33,8 @@ TFormLcfGameMain::TFormLcfGameMain(IPlatform& platform, const TCommandLine& comm
       platform_(platform),
       commandLine_(commandLine),
       draw_(platform),
-      lookup_(env.gameFolder, env.runtimePackageFolder),
-      settings_(std::move(env.settings)) {}
+      settings_(std::move(env.settings)),
+      runtimePackageFolder_(IncludeTrailingSeparator(env.runtimePackageFolder)) {}
 
 TFormLcfGameMain::~TFormLcfGameMain() = default;
 
@@ -51,100 +52,80 @@ void TFormLcfGameMain::FormCreate() {
     // A game folder we may not write to plays the part of a read-only program file.
     programReadOnly = !IsWritableFolder(gameFolder);
 
-    std::string name = gameFolder.substr(0, gameFolder.size() - 1);
-    if (const auto slash = name.find_last_of('/'); slash != std::string::npos) {
-        name = name.substr(slash + 1);
-    }
+    std::error_code ec;
     gameFolderName =
-        name.empty() || name == "." ? std::filesystem::current_path().filename().string() : name;
+        GameFolderName(NormalGameFolder(gameFolder, std::filesystem::current_path(ec)));
     gameTitle =
-        TIniFile::Load(gameFolder + "ZAN_RT.ini").ReadString("ZAN_RT", "GameTitle", "Untitled");
-    platform_.SetCaption(gameTitle);
+        TIniFile::Load(GameSettingsFile(gameFolder)).ReadString("ZAN_RT", "GameTitle", "Untitled");
+    // The window manager wants UTF-8; the title is in the game's code page.
+    const TTextConverter toUtf8("CP" + std::to_string(CodePageNumber()), "UTF-8");
+    platform_.SetCaption(toUtf8.Convert(gameTitle).value_or(gameTitle));
     draw_.Open();
+}
+
+int TFormLcfGameMain::CodePageNumber() const {
+    return commandLine_.encoding.value_or(settings_.encoding.value_or(TCodePage::kDefault));
 }
 
 void TFormLcfGameMain::FormShow() {
     draw_.Present();
-    StartAudio();
-    if (commandLine_.seed) {
-        random_.Seed(*commandLine_.seed);
-    } else {
-        random_.Seed(static_cast<std::uint32_t>(
-            std::chrono::system_clock::now().time_since_epoch().count()));
-    }
-    input_ = std::make_unique<TMultiInput>(platform_);
-    input_->Start();
-    LoadTextServices();
-    LoadGameData();
+    CreateContext();
+    context_->input().Start();
+    context_->LoadGameData();
 
-    scenes_[scField] = std::make_unique<TLcfFieldScene>();
-    scenes_[scMenu] = std::make_unique<TLcfMenuScene>();
-    scenes_[scBattle] = std::make_unique<TLcfBattleScene>();
-    scenes_[scShop] = std::make_unique<TLcfShopScene>();
-    scenes_[scName] = std::make_unique<TLcfNameScene>();
-    scenes_[scSaveFile] = std::make_unique<TLcfSaveFileScene>();
-    scenes_[scTitle] = std::make_unique<TLcfTitleScene>();
-    scenes_[scGameOver] = std::make_unique<TLcfGameOverScene>();
-    scenes_[scDebug] = std::make_unique<TLcfDebugScene>();
+    TGameContext& game = *context_;
+    scenes_[scField] = std::make_unique<TLcfFieldScene>(game);
+    scenes_[scMenu] = std::make_unique<TLcfMenuScene>(game);
+    scenes_[scBattle] = std::make_unique<TLcfBattleScene>(game);
+    scenes_[scShop] = std::make_unique<TLcfShopScene>(game);
+    scenes_[scName] = std::make_unique<TLcfNameScene>(game);
+    scenes_[scSaveFile] = std::make_unique<TLcfSaveFileScene>(game);
+    scenes_[scTitle] = std::make_unique<TLcfTitleScene>(game);
+    scenes_[scGameOver] = std::make_unique<TLcfGameOverScene>(game);
+    scenes_[scDebug] = std::make_unique<TLcfDebugScene>(game);
 }
 
-void TFormLcfGameMain::StartAudio() {
-    TMelvoxOptions options;
-    if (commandLine_.headless) {
-        options.output = std::make_unique<TNullAudioOutput>(48000);
-    } else {
-        options.output = CreateSdlAudioOutput(48000);
-    }
-    options.soundfont = settings_.soundFont;
-    melvox_ = std::make_unique<TMelvox>(std::move(options));
-    MelvoxCreate(*melvox_);
-    MelvoxInitMidi(*melvox_);
-    MelvoxInitWave(*melvox_);
-    if (!commandLine_.audioOut.empty()) {
-        if (TNullAudioOutput* headless = melvox_->Headless()) {
+void TFormLcfGameMain::CreateContext() {
+    TGameContextOptions options;
+    options.gameFolder = gameFolder;
+    options.runtimePackageFolder = runtimePackageFolder_;
+    options.codePage = CodePageNumber();
+    if (commandLine_.seed) {
+        options.seed = *commandLine_.seed;
+    } else if (!commandLine_.headless) {
+        options.seed =
+            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }  // a headless run without --seed uses 0, so that runs repeat
+    options.audio.output = commandLine_.headless ? std::make_unique<TNullAudioOutput>(48000)
+                                                 : CreateSdlAudioOutput(48000);
+    options.audio.soundfont = settings_.soundFont;
+    TFontConfig fonts;
+    fonts.halfWidthFile = settings_.halfWidthFont;
+    fonts.gothicFile = settings_.gothicFont;
+    fonts.minchoFile = settings_.minchoFont;
+    options.glyphs = MakeFreeTypeGlyphSource(fonts);
+    context_ = std::make_unique<TGameContext>(draw_, std::move(options));
+
+    TMelvox& melvox = context_->audio();
+    MelvoxCreate(melvox);
+    MelvoxInitMidi(melvox);
+    MelvoxInitWave(melvox);
+    if (TNullAudioOutput* headless = melvox.Headless();
+        headless && !commandLine_.audioOut.empty()) {
+        try {
             headless->WriteTo(commandLine_.audioOut);
-        } else {
-            std::cerr << "zanplay: --audio-out needs --headless; ignored\n";
+        } catch (const std::exception&) {
+            throw EOutputFileError(
+                OutputFileMessage(commandLine_.audioOut, "it cannot be created"));
         }
     }
 }
 
 void TFormLcfGameMain::AdvanceAudio(std::uint64_t milliseconds) {
-    if (!melvox_) return;
-    if (TNullAudioOutput* headless = melvox_->Headless()) {
+    if (!context_) return;
+    if (TNullAudioOutput* headless = context_->audio().Headless()) {
         headless->Advance(static_cast<double>(milliseconds));
     }
-}
-
-std::string TFormLcfGameMain::GameFile(const std::string& name) {
-    const std::string found = lookup_.Resolve(gameFolder, name);
-    return found.empty() ? gameFolder + name : found;
-}
-
-void TFormLcfGameMain::LoadGameData() {
-    mapTree_ = std::make_unique<TLcfMapTree>();
-    map_ = std::make_unique<TLcfMap>();
-    map_->gameFolder = gameFolder;
-    mapTree_->LoadFromFile(GameFile("ZAN_RT.lmt"));
-    database_ = std::make_unique<TLcfDataBase>();
-    database_->LoadFromFile(GameFile("ZAN_RT.ldb"));
-    map_->dataBase = database_.get();
-}
-
-void TFormLcfGameMain::LoadTextServices() {
-    const int number =
-        commandLine_.encoding.value_or(settings_.encoding.value_or(TCodePage::kDefault));
-    codePage_ = std::make_unique<TCodePage>(number);
-    // Names from game data find their files in the file system's own encoding.
-    fileNames_ = std::make_unique<TTextConverter>("CP" + std::to_string(number), "UTF-8");
-    lookup_.SetNameConverter([this](std::string_view name) {
-        return fileNames_->Convert(name).value_or(std::string(name));
-    });
-    TFontConfig fonts;
-    fonts.halfWidthFile = settings_.halfWidthFont;
-    fonts.gothicFile = settings_.gothicFont;
-    fonts.minchoFile = settings_.minchoFont;
-    glyphs_ = MakeFreeTypeGlyphSource(fonts);
 }
 
 void TFormLcfGameMain::FormCloseQuery() {
@@ -152,8 +133,10 @@ void TFormLcfGameMain::FormCloseQuery() {
         draw_.board().Clear(0);
         draw_.Present();
     }
-    if (input_) input_->Stop();
-    if (melvox_) MelvoxRelease(*melvox_);
+    if (context_) {
+        context_->input().Stop();
+        MelvoxRelease(context_->audio());
+    }
 }
 
 void TFormLcfGameMain::SetScene(int number, std::unique_ptr<TLcfScene> scene) {
@@ -162,13 +145,14 @@ void TFormLcfGameMain::SetScene(int number, std::unique_ptr<TLcfScene> scene) {
 
 void TFormLcfGameMain::ResetToStart() {
     ++resets_;
-    MelvoxStopMusic(*melvox_);
-    MelvoxStopSound(*melvox_);
+    MelvoxStopMusic(context_->audio());
+    MelvoxStopSound(context_->audio());
     draw_.board().Clear(0);
     draw_.board().SetBrightness(0);
     draw_.Present();
 
-    system_.Reset();
+    TLcfgSystem& system = context_->state().system;
+    context_->state().Reset(context_->database());
     for (int n : {scField, scMenu, scBattle, scShop, scName, scSaveFile, scTitle, scGameOver}) {
         if (scenes_[n]) scenes_[n]->Reset();
     }
@@ -179,12 +163,12 @@ void TFormLcfGameMain::ResetToStart() {
     if (battleTest) {
         SetUpBattleTest();
     } else {
-        system_.sceneNumber = scTitle;
+        system.sceneNumber = scTitle;
     }
 }
 
 void TFormLcfGameMain::SetUpBattleTest() {
-    system_.sceneNumber = scBattle;
+    context_->state().system.sceneNumber = scBattle;
     const std::string& word = commandLine_.troopWord();
     int troop = 0;
     const char* begin = word.data();
@@ -199,16 +183,16 @@ void TFormLcfGameMain::SetUpBattleTest() {
 
 void TFormLcfGameMain::VeloraDrawMain() {
     ResetToStart();
-    while (!battleTest || system_.sceneNumber == scBattle) {
-        const std::uint8_t scene = system_.sceneNumber;
-        ++system_.frameCount;
-        input_->Poll();
+    TLcfgSystem& system = context_->state().system;
+    while (!battleTest || system.sceneNumber == scBattle) {
+        const std::uint8_t scene = system.sceneNumber;
+        ++system.frameCount;
+        context_->input().Poll();
         TLcfScene* current = scene < scenes_.size() ? scenes_[scene].get() : nullptr;
         if (current) current->Update();
         // A new scene's first update follows at once, in the same frame time.
-        if (system_.sceneNumber != scene) continue;
-        const auto* field = scene == scField ? dynamic_cast<TLcfFieldScene*>(current) : nullptr;
-        const bool forced = field && field->forceDrawNextFrame;
+        if (system.sceneNumber != scene) continue;
+        const bool forced = current && current->ForceDrawNextFrame();
         if (draw_.ShouldDraw() || forced) {
             if (current) current->Draw();
             draw_.Present();
@@ -249,28 +233,37 @@ int TFormLcfGameMain::Run() {
         }
         FormCloseQuery();
     } catch (const EVeloraDrawAbort&) {
+        // A closed window, the end of a scripted run or a stop signal: the same ending as a
+        // game that closes itself.
         draw_.inMain = false;
+        FormCloseQuery();
     } catch (const EVeloraDrawReset&) {
         // A reset outside the main procedure (during start-up) has nothing to restart.
+    } catch (const EOutputFileError& e) {
+        // A file the command line asked for, not a fault of the game.
+        platform_.ShowMessage("zanplay", e.what());
+        status = 1;
     } catch (const std::bad_alloc&) {
         status = ReportError("Out of memory");
     } catch (const std::exception& e) {
         status = ReportError(e.what());
     }
-    if (input_) input_->Stop();
-    WriteStateDump();
+    if (context_) context_->input().Stop();
+    try {
+        WriteStateDump();
+    } catch (const EOutputFileError& e) {
+        platform_.ShowMessage("zanplay", e.what());
+        status = 1;
+    }
     return status;
 }
 
+std::string TFormLcfGameMain::StateDump() {
+    return StateDumpText(context_.get(), {draw_.frameWaits(), resets_});
+}
+
 void TFormLcfGameMain::WriteStateDump() {
-    if (commandLine_.dumpState.empty()) return;
-    std::ofstream out(commandLine_.dumpState, std::ios::binary | std::ios::trunc);
-    out << "{\n"
-        << "  \"scene\": " << static_cast<int>(system_.sceneNumber) << ",\n"
-        << "  \"frameCount\": " << system_.frameCount << ",\n"
-        << "  \"frames\": " << draw_.frameWaits() << ",\n"
-        << "  \"resets\": " << resets_ << "\n"
-        << "}\n";
+    if (!commandLine_.dumpState.empty()) WriteOutputFile(commandLine_.dumpState, StateDump());
 }
 
 }  // namespace zan

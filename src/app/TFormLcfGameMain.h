@@ -7,20 +7,10 @@
 #include <string>
 
 #include "app/core/TCommandLine.h"
-#include "app/core/TMultiInput.h"
-#include "app/core/TRandom.h"
-#include "app/core/TResourceLookup.h"
 #include "app/core/TUserSettings.h"
 #include "app/core/TVeloraDraw.h"
-#include "data/TLcfDataBase.h"
-#include "data/TLcfMap.h"
-#include "data/TLcfMapTree.h"
 #include "field/TLcfScene.h"
-#include "platform/font/TGlyphSource.h"
-#include "platform/font/TTextConverter.h"
-#include "script/audio/TMelvox.h"
-#include "script/state/TLcfgSystem.h"
-#include "ui/TCodePage.h"
+#include "script/TGameContext.h"
 
 namespace zan {
 
@@ -52,17 +42,12 @@ public:
     void SetScene(int number, std::unique_ptr<TLcfScene> scene);
 
     TVeloraDraw& draw() { return draw_; }
-    TMultiInput& input() { return *input_; }
-    TLcfgSystem& system() { return system_; }
-    const TCodePage& codePage() const { return *codePage_; }
-    TGlyphSource& glyphs() { return *glyphs_; }
-    TMelvox& melvox() { return *melvox_; }
-    TLcfMapTree& mapTree() { return *mapTree_; }
-    TLcfMap& map() { return *map_; }
-    TLcfDataBase& database() { return *database_; }
-    TRandom& random() { return random_; }
-    TResourceLookup& lookup() { return lookup_; }
+    // The game context; made by FormShow.
+    TGameContext& context() { return *context_; }
+    bool hasContext() const { return context_ != nullptr; }
     int resets() const { return resets_; }
+    // The state dump's text as the run stands now.
+    std::string StateDump();
     // Headless: the audio follows the virtual clock by this much.
     void AdvanceAudio(std::uint64_t milliseconds);
 
@@ -79,31 +64,17 @@ public:
 private:
     // The application's exception event for an error: leave full screen, say what happened.
     int ReportError(const std::string& message);
-    // The code page, the file-name conversion and the fonts; a missing font ends the start.
-    void LoadTextServices();
-    // The audio library on a device, or headless on the virtual clock.
-    void StartAudio();
-    // The map tree, then the database, from the game folder.
-    void LoadGameData();
-    // A data file of the game folder, found whatever the case of its name.
-    std::string GameFile(const std::string& name);
+    // Every service and the game-state root, in the program's fixed order.
+    void CreateContext();
+    int CodePageNumber() const;
     void WriteStateDump();
 
     IPlatform& platform_;
     TCommandLine commandLine_;
     TVeloraDraw draw_;
-    TResourceLookup lookup_;
     TUserSettings settings_;
-    std::unique_ptr<TCodePage> codePage_;
-    std::unique_ptr<TTextConverter> fileNames_;
-    std::unique_ptr<TGlyphSource> glyphs_;
-    std::unique_ptr<TMelvox> melvox_;
-    std::unique_ptr<TLcfMapTree> mapTree_;
-    std::unique_ptr<TLcfMap> map_;
-    std::unique_ptr<TLcfDataBase> database_;
-    std::unique_ptr<TMultiInput> input_;
-    TLcfgSystem system_;
-    TRandom random_;
+    std::string runtimePackageFolder_;
+    std::unique_ptr<TGameContext> context_;
     std::array<std::unique_ptr<TLcfScene>, 9> scenes_;
     int resets_ = 0;
 };

@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfBattleScene : public TLcfIdleScene {};
+class TLcfBattleScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

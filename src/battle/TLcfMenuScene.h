@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfMenuScene : public TLcfIdleScene {};
+class TLcfMenuScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

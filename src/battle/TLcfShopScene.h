@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfShopScene : public TLcfIdleScene {};
+class TLcfShopScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

@@ -97,12 +97,6 @@ void TLcfDataBase::LoadFromFile(const std::string& path) {
     }
 }
 
-void TLcfDataBase::LoadFromGameFolder(const std::string& folder) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/') path += '/';
-    LoadFromFile(path + kFileName);
-}
-
 void TLcfDataBase::Write(TWriteStream& stream) {
     WriteVarString(stream, kSignature);
     for (int32_t id = 11; id <= 25; ++id) {

@@ -56,7 +56,6 @@ public:
     // Reads a database file; an unchanged file (same size and time) keeps what it can.
     // EFileOpenError ("Cannot open file ..."), EStreamReadError ("Stream read error").
     void LoadFromFile(const std::string& path);
-    void LoadFromGameFolder(const std::string& folder);
     // The signature, then top-level chunks up to the end of the data.
     void Parse(TReadStream& stream);
     // The whole file, chunks 11 to 25 in order.

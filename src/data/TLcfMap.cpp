@@ -37,13 +37,6 @@ void TLcfBaseMapUnit::SaveToFile(const std::string& path) {
     WriteWholeFile(path, stream.Bytes());
 }
 
-void TLcfBaseMapUnit::LoadById(int32_t mapId) {
-    std::string path = gameFolder;
-    if (!path.empty() && path.back() != '/') path += '/';
-    LoadFromFile(path + FileNameOf(mapId));
-    SetId(mapId);
-}
-
 void TLcfMap::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) {
     switch (chunkId) {
         case 1:

@@ -15,16 +15,12 @@ class TLcfBaseMapUnit : public TCatalogItem {
 public:
     static constexpr const char* kSignature = "LcfMapUnit";
 
-    // The game folder that LoadById reads from.
-    std::string gameFolder;
-
     // "Map0001.lmu" for 1; at least four digits (map 12345 is "Map12345.lmu").
     static std::string FileNameOf(int32_t mapId);
 
     // Reset, then read the signature and one record: EFileOpenError or EStreamReadError.
     virtual void LoadFromFile(const std::string& path);
     virtual void SaveToFile(const std::string& path);
-    void LoadById(int32_t mapId);
 
     void Parse(TReadStream& stream);
     void Write(TWriteStream& stream);

@@ -127,12 +127,6 @@ void TLcfMapTree::LoadFromFile(const std::string& path) {
     Parse(stream);
 }
 
-void TLcfMapTree::LoadFromGameFolder(const std::string& folder) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/') path += '/';
-    LoadFromFile(path + kFileName);
-}
-
 void TLcfMapTree::Write(TWriteStream& stream) {
     WriteVarString(stream, kSignature);
     SaveToStream(stream);

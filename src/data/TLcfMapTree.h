@@ -71,8 +71,6 @@ public:
     // Reads a whole map tree file: EFileOpenError, EStreamReadError, or ELookupError
     // ("Invalid Map") for a tree order naming an unknown entry.
     void LoadFromFile(const std::string& path);
-    // Reads "ZAN_RT.lmt" from a game folder (with or without a trailing separator).
-    void LoadFromGameFolder(const std::string& folder);
     void Parse(TReadStream& stream);
     // The whole file: signature, entries, tree order, active id, start positions.
     void Write(TWriteStream& stream);

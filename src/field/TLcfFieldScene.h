@@ -7,6 +7,9 @@ namespace zan {
 
 class TLcfFieldScene : public TLcfIdleScene {
 public:
+    using TLcfIdleScene::TLcfIdleScene;
+    bool ForceDrawNextFrame() const override { return forceDrawNextFrame; }
+
     // Draws a field frame even when the program is behind (after a map change, say).
     bool forceDrawNextFrame = false;
 };

@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfGameOverScene : public TLcfIdleScene {};
+class TLcfGameOverScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfTitleScene : public TLcfIdleScene {};
+class TLcfTitleScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

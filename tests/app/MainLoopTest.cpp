@@ -7,6 +7,7 @@
 
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
+#include "graphics/TVeloraBoard.h"
 #include "platform/headless/THeadlessPlatform.h"
 
 namespace zan {
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 // A scene that lets a test act on each update.
 class TProbeScene : public TLcfIdleScene {
 public:
-    explicit TProbeScene(std::function<void()> update) : update_(std::move(update)) {}
+    TProbeScene(TGameContext& game, std::function<void()> update)
+        : TLcfIdleScene(game), update_(std::move(update)) {}
     void Update() override { update_(); }
 
 private:
@@ -44,21 +46,26 @@ protected:
             const std::function<void(TFormLcfGameMain&)>& setUp) {
         args.push_back("--headless");
         const TCommandLine cl = TCommandLine::Parse(args);
-        TFormLcfGameMain form(platform, cl, {game.string() + "/", "", {}});
-        TRunControl control(form.draw(), &platform, cl, TInputScript::Parse(script));
-        form.draw().onFrameWait = [&, inner = form.draw().onFrameWait](long n) {
+        control.reset();
+        form = std::make_unique<TFormLcfGameMain>(platform, cl,
+                                                  TGameEnvironment{game.string() + "/", "", {}});
+        control =
+            std::make_unique<TRunControl>(form->draw(), &platform, cl, TInputScript::Parse(script));
+        form->draw().onFrameWait = [&, inner = form->draw().onFrameWait](long n) {
             inner(n);
             // Scenes are made at start-up: stand the probes in before the first reset ends.
-            if (n == 1) setUp(form);
+            if (n == 1) setUp(*form);
         };
-        const int status = form.Run();
-        resets = form.resets();
-        frameCount = form.system().frameCount;
+        const int status = form->Run();
+        resets = form->resets();
+        frameCount = form->context().state().system.frameCount;
         return status;
     }
 
     fs::path game;
     THeadlessPlatform platform;
+    std::unique_ptr<TFormLcfGameMain> form;
+    std::unique_ptr<TRunControl> control;
     int resets = 0;
     std::uint32_t frameCount = 0;
 };
@@ -66,8 +73,8 @@ protected:
 TEST_F(MainLoopTest, ScriptedKeyIsSeenPressedOnce) {
     std::vector<long> pressedAt;
     const int status = Run({"--frames", "80"}, "40 decision\n45 -\n", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
-                       if (f.input().pressedButtons & btDecision)
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
+                       if (f.context().input().pressedButtons & btDecision)
                            pressedAt.push_back(f.draw().frameWaits());
                    }));
     });
@@ -80,15 +87,15 @@ TEST_F(MainLoopTest, SceneChangeRunsTheNewSceneInTheSameFrameTime) {
     long titleWait = -1, fieldWait = -1;
     std::uint32_t titleCount = 0, fieldCount = 0;
     Run({"--frames", "30"}, "", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
                        titleWait = f.draw().frameWaits();
-                       titleCount = f.system().frameCount;
-                       f.system().sceneNumber = scField;
+                       titleCount = f.context().state().system.frameCount;
+                       f.context().state().system.sceneNumber = scField;
                    }));
-        f.SetScene(scField, std::make_unique<TProbeScene>([&] {
+        f.SetScene(scField, std::make_unique<TProbeScene>(f.context(), [&] {
                        if (fieldWait < 0) {
                            fieldWait = f.draw().frameWaits();
-                           fieldCount = f.system().frameCount;
+                           fieldCount = f.context().state().system.frameCount;
                        }
                    }));
     });
@@ -100,7 +107,7 @@ TEST_F(MainLoopTest, SceneChangeRunsTheNewSceneInTheSameFrameTime) {
 TEST_F(MainLoopTest, F12LeavesNestedFrameLoopsAndResetsTheGame) {
     long nestedStarts = 0;
     const int status = Run({"--frames", "200"}, "50 f12\n55 -\n", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle, std::make_unique<TProbeScene>([&] {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
                        ++nestedStarts;
                        // A transition-like loop of its own, far longer than the run.
                        for (int i = 0; i < 1000; ++i) f.draw().WaitFrame();
@@ -115,12 +122,32 @@ TEST_F(MainLoopTest, F12LeavesNestedFrameLoopsAndResetsTheGame) {
 TEST_F(MainLoopTest, AnErrorEndsWithStatusOneAndTheTitledMessage) {
     ::testing::internal::CaptureStderr();
     const int status = Run({}, "", [&](TFormLcfGameMain& f) {
-        f.SetScene(scTitle,
-                   std::make_unique<TProbeScene>([] { throw std::runtime_error("Invalid Map"); }));
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(
+                                f.context(), [] { throw std::runtime_error("Invalid Map"); }));
     });
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Probe: Invalid Map"), std::string::npos) << err;
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowEndsSilentlyThroughTheCloseQuery) {
+    ::testing::internal::CaptureStderr();
+    const int status = Run({}, "", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
+                       f.draw().board().Clear(0xFFFF);
+                       platform.RequestQuit();
+                   }));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    // The close query leaves the screen black.
+    EXPECT_EQ(form->draw().board().Row(0)[0], 0);
+}
+
+TEST_F(MainLoopTest, TheTitleReachesTheWindowInUtf8) {
+    std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=\"Caf\xe9\"\n";
+    EXPECT_EQ(Run({"--frames", "1"}, "", [](TFormLcfGameMain&) {}), 0);
+    EXPECT_EQ(platform.caption(), "Caf\xc3\xa9");
 }
 
 TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
@@ -132,10 +159,28 @@ TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
     // A battle test whose battle ends closes the program.
     EXPECT_EQ(Run({"BattleTest", "a", "b", "12"}, "",
                   [](TFormLcfGameMain& f) {
-                      f.SetScene(scBattle, std::make_unique<TProbeScene>(
-                                               [&f] { f.system().sceneNumber = scGameOver; }));
+                      f.SetScene(scBattle, std::make_unique<TProbeScene>(f.context(), [&f] {
+                                     f.context().state().system.sceneNumber = scGameOver;
+                                 }));
                   }),
               0);
+}
+
+TEST_F(MainLoopTest, AFileDueAfterTheRunEndedIsReported) {
+    const fs::path shot = game / "late.png";
+    // A battle test ends with its battle, long before the screenshot is due.
+    EXPECT_EQ(Run({"BattleTest", "a", "b", "1", "--screenshot", "500:" + shot.string()}, "",
+                  [](TFormLcfGameMain& f) {
+                      f.SetScene(scBattle, std::make_unique<TProbeScene>(f.context(), [&f] {
+                                     f.context().state().system.sceneNumber = scGameOver;
+                                 }));
+                  }),
+              0);
+    const std::vector<std::string> unwritten = control->Unwritten();
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_NE(unwritten[0].find("Cannot write file " + shot.string()), std::string::npos);
+    EXPECT_NE(unwritten[0].find("before frame 500"), std::string::npos) << unwritten[0];
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 }  // namespace

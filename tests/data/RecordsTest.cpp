@@ -286,9 +286,7 @@ TEST(Records, MapFilesByIdAndChipsetCheck) {
     }
     EXPECT_EQ(map.saveCount, 2);  // each save is counted
     TLcfMap back;
-    back.gameFolder = dir.string();
-    back.LoadById(12345);
-    EXPECT_EQ(back.id, 12345);
+    back.LoadFromFile((dir / "Map12345.lmu").string());
     EXPECT_EQ(back.lowerLayer.width, 30);
     EXPECT_EQ(back.lowerLayer.CellAt(3, 2), map.lowerLayer.CellAt(3, 2));
     EXPECT_EQ(back.events.Count(), 2);
@@ -297,13 +295,13 @@ TEST(Records, MapFilesByIdAndChipsetCheck) {
     auto db = std::make_unique<TLcfDataBase>();
     back.dataBase = db.get();
     try {
-        back.LoadById(1);
+        back.LoadFromFile((dir / "Map0001.lmu").string());
         FAIL();
     } catch (const ELookupError& e) {
         EXPECT_STREQ(e.what(), "Invalid ChipSet Name");
     }
     try {
-        back.LoadById(2);
+        back.LoadFromFile((dir / "Map0002.lmu").string());
         FAIL();
     } catch (const EFileOpenError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + (dir / "Map0002.lmu").string());

@@ -91,8 +91,17 @@ std::string TResourceLookup::FindResourceFile(const std::string& name, const std
     return name;
 }
 
+std::string TResourceLookup::GameFile(std::string_view name) {
+    const std::string found = Resolve(gameFolder_, name);
+    return found.empty() ? gameFolder_ + std::string(name) : found;
+}
+
+std::string GameSettingsFile(const std::string& gameFolder) {
+    return TResourceLookup(gameFolder, "").GameFile("ZAN_RT.ini");
+}
+
 bool IsFullPackage(const std::string& gameFolder) {
-    return TIniFile::Load(IncludeTrailingSeparator(gameFolder) + "ZAN_RT.ini")
+    return TIniFile::Load(GameSettingsFile(gameFolder))
         .ReadBool("ZAN_RT", "FullPackageFlag", false);
 }
 

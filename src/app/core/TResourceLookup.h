@@ -39,6 +39,10 @@ public:
     // empty when it does not exist or would leave `root`.
     std::string Resolve(const std::string& root, std::string_view relative);
 
+    // A file of the game folder (a data file, the settings file, a save), whatever the case of
+    // its name; the plain name under the game folder when none exists, for "Cannot open file".
+    std::string GameFile(std::string_view name);
+
     const std::string& gameFolder() const { return gameFolder_; }
     const std::string& runtimePackageFolder() const { return runtimePackageFolder_; }
 
@@ -57,6 +61,8 @@ private:
     std::unordered_map<std::string, TIndex> indexes_;
 };
 
+// The game's settings file "ZAN_RT.ini", found whatever the case of its name.
+std::string GameSettingsFile(const std::string& gameFolder);
 // "FullPackageFlag" of the game folder's settings file.
 bool IsFullPackage(const std::string& gameFolder);
 // Whether the file begins with "RIFF"; false when it cannot be read or is shorter.

@@ -412,6 +412,11 @@ void TJsonWriter::Int(int64_t value) {
     out.append(std::to_string(value));
 }
 
+void TJsonWriter::Bool(bool value) {
+    BeforeValue();
+    out.append(value ? "true" : "false");
+}
+
 void TJsonWriter::Real(double value) {
     BeforeValue();
     if (!std::isfinite(value)) {

@@ -86,6 +86,7 @@ public:
     void EndArray();
     void Key(std::string_view name);
     void Int(int64_t value);
+    void Bool(bool value);
     void Real(double value);
     // text is UTF-8 in which a lone surrogate stands for a raw byte; it is written as \uXXXX.
     void String(std::string_view text);

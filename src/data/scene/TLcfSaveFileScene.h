@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfSaveFileScene : public TLcfIdleScene {};
+class TLcfSaveFileScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

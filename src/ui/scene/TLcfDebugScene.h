@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfDebugScene : public TLcfIdleScene {};
+class TLcfDebugScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

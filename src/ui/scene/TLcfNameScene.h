@@ -5,6 +5,9 @@
 
 namespace zan {
 
-class TLcfNameScene : public TLcfIdleScene {};
+class TLcfNameScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
 
 }  // namespace zan

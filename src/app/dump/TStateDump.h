@@ -1,0 +1,28 @@
+// The state dump: the game state as one JSON document, the test interface of whole scenes. Its
+// keys are stable; each area of the game adds its own in a file of this folder.
+#pragma once
+
+#include <string>
+
+#include "data/json/Json.h"
+
+namespace zan {
+
+class TGameContext;
+
+// What the run knows beside the game state.
+struct TRunFacts {
+    long frameWaits = 0;
+    int resets = 0;
+};
+
+// The whole document; `game` is null when the run ended before the game context was made.
+std::string StateDumpText(TGameContext* game, const TRunFacts& facts);
+
+// The sections, one per area, each writing its keys into the open top-level object.
+void DumpSystem(TGameContext& game, TJsonWriter& out);
+void DumpParty(TGameContext& game, TJsonWriter& out);
+// "party" and "events" (the current map's).
+void DumpField(TGameContext& game, TJsonWriter& out);
+
+}  // namespace zan

@@ -1,0 +1,63 @@
+// The game context.
+#include "script/TGameContext.h"
+
+#include <stdexcept>
+
+namespace zan {
+
+namespace {
+
+// The game state draws text from the start, so the fonts must be there before it is made.
+std::unique_ptr<TGlyphSource> RequireGlyphs(std::unique_ptr<TGlyphSource> glyphs) {
+    if (!glyphs) throw std::invalid_argument("TGameContext needs a glyph source");
+    return glyphs;
+}
+
+}  // namespace
+
+TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
+    : draw_(draw),
+      audio_(std::move(options.audio)),
+      seed_(options.seed),
+      input_(draw.platform()),
+      codePage_(options.codePage),
+      toUtf8_("CP" + std::to_string(options.codePage), "UTF-8"),
+      lookup_(std::move(options.gameFolder), std::move(options.runtimePackageFolder)),
+      glyphs_(RequireGlyphs(std::move(options.glyphs))),
+      state_(*this) {
+    random_.Seed(seed_);
+    state_.Attach(*this);
+    // Names from game data find their files in the file system's own encoding.
+    lookup_.SetNameConverter([this](std::string_view name) {
+        return toUtf8_.Convert(name).value_or(std::string(name));
+    });
+}
+
+TGameContext::~TGameContext() = default;
+
+std::string TGameContext::ToUtf8(std::string_view text) const {
+    if (auto whole = toUtf8_.Convert(text)) return *std::move(whole);
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = std::max<std::size_t>(1, codePage_.CharLength(text, pos));
+        const auto part = toUtf8_.Convert(text.substr(pos, length));
+        out += part ? *part : "\xEF\xBF\xBD";
+        pos += length;
+    }
+    return out;
+}
+
+void TGameContext::LoadGameData() {
+    mapTree_.LoadFromFile(lookup_.GameFile(TLcfMapTree::kFileName));
+    database_.LoadFromFile(lookup_.GameFile(TLcfDataBase::kFileName));
+    map_.dataBase = &database_;
+    state_.Reset(database_);
+}
+
+void TGameContext::LoadMap(std::int32_t mapId) {
+    map_.dataBase = &database_;
+    map_.LoadFromFile(lookup_.GameFile(TLcfBaseMapUnit::FileNameOf(mapId)));
+    map_.SetId(mapId);
+}
+
+}  // namespace zan

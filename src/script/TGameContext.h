@@ -1,0 +1,85 @@
+// The one object through which game code reaches the game: the services of the program (screen,
+// input, audio, files, random numbers, text) and the game-state root.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/core/TMultiInput.h"
+#include "app/core/TRandom.h"
+#include "app/core/TResourceLookup.h"
+#include "app/core/TVeloraDraw.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMap.h"
+#include "data/TLcfMapTree.h"
+#include "platform/font/TGlyphSource.h"
+#include "platform/font/TTextConverter.h"
+#include "script/audio/TMelvox.h"
+#include "script/state/TLcfgSaveData.h"
+#include "ui/TCodePage.h"
+
+namespace zan {
+
+struct TGameContextOptions {
+    std::string gameFolder;            // with a trailing '/'
+    std::string runtimePackageFolder;  // with a trailing '/', or empty
+    int codePage = TCodePage::kDefault;
+    std::uint32_t seed = 0;
+    // The audio library's options (its output, soundfont, synth); a null output plays headless.
+    TMelvoxOptions audio;
+    // Required: the fonts text is drawn with.
+    std::unique_ptr<TGlyphSource> glyphs;
+};
+
+class TGameContext {
+public:
+    // Builds every service in the program's fixed order: audio, random seed, input, text, an
+    // empty database, map tree and map, and the game-state root. Data is read by LoadGameData.
+    TGameContext(TVeloraDraw& draw, TGameContextOptions options);
+    ~TGameContext();
+    TGameContext(const TGameContext&) = delete;
+    TGameContext& operator=(const TGameContext&) = delete;
+
+    // The map tree, then the database, from the game folder; then a fresh game state.
+    void LoadGameData();
+    // Reads map unit `mapId` of the game folder into map(), whatever the case of its file name.
+    void LoadMap(std::int32_t mapId);
+
+    IPlatform& platform() { return draw_.platform(); }
+    TVeloraDraw& draw() { return draw_; }
+    TVeloraBoard& board() { return draw_.board(); }
+    TMultiInput& input() { return input_; }
+    TMelvox& audio() { return audio_; }
+    TResourceLookup& lookup() { return lookup_; }
+    TRandom& random() { return random_; }
+    const TCodePage& codePage() const { return codePage_; }
+    TGlyphSource& glyphs() { return *glyphs_; }
+    TLcfDataBase& database() { return database_; }
+    TLcfMapTree& mapTree() { return mapTree_; }
+    TLcfMap& map() { return map_; }
+    TLcfgSaveData& state() { return state_; }
+    std::uint32_t seed() const { return seed_; }
+
+    // Game text (code-page bytes) as UTF-8, for file names, the window title and the state dump;
+    // a byte that does not convert becomes U+FFFD.
+    std::string ToUtf8(std::string_view text) const;
+
+private:
+    TVeloraDraw& draw_;
+    TMelvox audio_;
+    std::uint32_t seed_;
+    TRandom random_;
+    TMultiInput input_;
+    TCodePage codePage_;
+    TTextConverter toUtf8_;
+    TResourceLookup lookup_;
+    std::unique_ptr<TGlyphSource> glyphs_;
+    TLcfMapTree mapTree_;
+    TLcfDataBase database_;
+    TLcfMap map_;
+    TLcfgSaveData state_;
+};
+
+}  // namespace zan
