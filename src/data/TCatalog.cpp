@@ -69,12 +69,14 @@ size_t TCatalog::LowerBound(int32_t id) const {
 
 TCatalogItem* TCatalog::FindById(int32_t id) const {
     if (items.empty() || id > items.back()->id) return nullptr;
-    // The usual case of ids 1, 2, 3 ... without gaps, then a binary search (ids ascend).
-    if (id >= 1 && id <= Count() && items[static_cast<size_t>(id - 1)]->id == id) {
-        return items[static_cast<size_t>(id - 1)].get();
+    // The usual case of ids without gaps (1, 2, 3 ... or, in the map tree, 0, 1, 2 ...), then
+    // a binary search (ids ascend).
+    int64_t at = int64_t{id} - items.front()->id;
+    if (at >= 0 && at < Count() && items[static_cast<size_t>(at)]->id == id) {
+        return items[static_cast<size_t>(at)].get();
     }
-    size_t at = LowerBound(id);
-    return at < items.size() && items[at]->id == id ? items[at].get() : nullptr;
+    size_t found = LowerBound(id);
+    return found < items.size() && items[found]->id == id ? items[found].get() : nullptr;
 }
 
 TCatalogItem& TCatalog::FindOrCreate(int32_t id) {
