@@ -5,6 +5,7 @@
 #include "battle/TLcfgPartyInfo.h"
 #include "battle/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
+#include "script/state/TLcfgSaveHeader.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
 
@@ -23,15 +24,17 @@ public:
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
-    // The same, in the order of the save file: system state, actors, party.
+    // The same, in the order of the save file: header, system state, actors, party.
     void ResetAll();
 
     // What the state asks of the field world and the message pool, filled in by their owners.
     TStateHooks hooks;
 
-    TLcfgSystem system;
-    TLcfgPlayer actors;
-    TLcfgPartyInfo partyInfo;
+    // In the order of their top-level chunks in a save file.
+    TLcfgSaveHeader header;    // 100
+    TLcfgSystem system;        // 101
+    TLcfgPlayer actors;        // 108
+    TLcfgPartyInfo partyInfo;  // 109
 
 private:
     TGameContext& game_;
