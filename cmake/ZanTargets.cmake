@@ -2,7 +2,12 @@
 
 add_library(zan_options INTERFACE)
 target_compile_options(zan_options INTERFACE -Wall -Wextra -Wshadow)
-target_include_directories(zan_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # gcc 12 at -O3 reports copies and compares inside its own string and container code as
+  # overlapping or oversized (false alarms on inlined library code); the sanitizer build checks
+  # the real accesses.
+  target_compile_options(zan_options INTERFACE -Wno-restrict -Wno-stringop-overread)
+endif()
 if(ZAN_WERROR)
   target_compile_options(zan_options INTERFACE -Werror)
 endif()
@@ -16,11 +21,86 @@ if(ZAN_FUZZ)
   target_compile_options(zan_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-# zan_library(NAME SOURCES... [LINK libs...]): a static library of the project.
+# Each library shows its users only its own headers: they are linked into a folder of the build
+# tree named after the library, with their paths below src/, and that folder is the library's
+# include path. A file that includes a header of a library its target does not link fails to
+# compile. Without FOLDERS a library shows the headers of its own folder and of the subfolders
+# that are not libraries of their own (those have a CMakeLists.txt); EXCLUDE takes subfolders out.
+function(zan_expose_headers name)
+  cmake_parse_arguments(ARG "FLAT" "" "FOLDERS;EXCLUDE" ${ARGN})
+  set(src ${PROJECT_SOURCE_DIR}/src)
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${src}/" inside)
+  if(NOT ARG_FOLDERS AND NOT inside EQUAL 0)
+    return()  # tests and tools keep their own include paths
+  endif()
+  if(NOT ARG_FOLDERS)
+    file(RELATIVE_PATH here ${src} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(ARG_FOLDERS ${here})
+    file(GLOB_RECURSE nested LIST_DIRECTORIES false RELATIVE ${src} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(n ${nested})
+      get_filename_component(d ${n} DIRECTORY)
+      list(APPEND ARG_EXCLUDE ${d})
+    endforeach()
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(folder ${ARG_FOLDERS})
+    if(ARG_FLAT)
+      file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${src} ${src}/${folder}/*.h)
+    else()
+      file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${src} ${src}/${folder}/*.h)
+    endif()
+    foreach(h ${headers})
+      set(skip FALSE)
+      foreach(x ${ARG_EXCLUDE})
+        string(FIND "${h}" "${x}/" at)
+        if(at EQUAL 0)
+          set(skip TRUE)
+        endif()
+      endforeach()
+      if(NOT skip)
+        get_filename_component(d ${root}/${h} DIRECTORY)
+        file(MAKE_DIRECTORY ${d})
+        if(NOT EXISTS ${root}/${h})
+          file(CREATE_LINK ${src}/${h} ${root}/${h} SYMBOLIC)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  get_target_property(type ${name} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${name} INTERFACE ${root})
+  else()
+    target_include_directories(${name} PUBLIC ${root})
+  endif()
+endfunction()
+
+# zan_library(NAME SOURCES... [LINK libs...] [PRIVATE libs...] [FOLDERS...] [EXCLUDE...] [FLAT]):
+# a static library of the project. LINK libraries are seen by its users too, as its headers
+# include theirs; PRIVATE ones only by its own sources.
 function(zan_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "" "SOURCES;LINK;PRIVATE;FOLDERS;EXCLUDE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC zan_options ${ARG_LINK})
+  if(ARG_PRIVATE)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+  endif()
+  set(flat "")
+  if(ARG_FLAT)
+    set(flat FLAT)
+  endif()
+  zan_expose_headers(${name} ${flat} FOLDERS ${ARG_FOLDERS} EXCLUDE ${ARG_EXCLUDE})
+endfunction()
+
+# zan_interface(NAME [LINK libs...] [FOLDERS...] [EXCLUDE...] [FLAT]): headers only.
+function(zan_interface name)
+  cmake_parse_arguments(ARG "FLAT" "" "LINK;FOLDERS;EXCLUDE" ${ARGN})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE zan_options ${ARG_LINK})
+  set(flat "")
+  if(ARG_FLAT)
+    set(flat FLAT)
+  endif()
+  zan_expose_headers(${name} ${flat} FOLDERS ${ARG_FOLDERS} EXCLUDE ${ARG_EXCLUDE})
 endfunction()
 
 # zan_test(NAME SOURCES... LINK libs...): a GoogleTest executable registered with CTest.
@@ -52,9 +132,13 @@ function(zan_fuzzer name)
   target_link_libraries(${name} PRIVATE zan_options ${ARG_LINK})
 endfunction()
 
-# Adds a subdirectory only when its CMakeLists.txt exists, so subsystems can land one at a time.
+# Adds a subdirectory when it has a CMakeLists.txt, so subsystems can land one at a time; a folder
+# without one is reported, never skipped silently.
 function(zan_optional_subdirectory dir)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
+  elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    message(STATUS "zan: ${where} has no CMakeLists.txt; not built")
   endif()
 endfunction()
