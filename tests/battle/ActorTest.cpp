@@ -186,5 +186,45 @@ TEST_F(ActorTest, SlotsTakeOnlyTheirKindAndSecondWeaponsNeedTwoWeaponActors) {
     EXPECT_TRUE(Actor(1).canEquip(esWeapon, 0));
 }
 
+TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMonster) {
+    TLcfSkillItem& heal = Skill(1);
+    heal.scope = 3;  // one ally
+    heal.affectsHp = 1;
+    heal.baseValue = 100;
+    heal.variance = 0;
+    heal.magicalRate = 0;
+    db.system.startParty = {1, 2};
+    NewGame();
+    state.system.sceneNumber = scBattle;
+    TLcfgPlayerItem& hero = Actor(1);
+    std::vector<TLcfgUnitItem*> troop = {&Actor(3)};
+    state.hooks.troop = [&] { return troop; };
+
+    Actor(3).hp = 0;  // nothing to attack: the wounded ally is healed
+    Actor(2).hp = 1;
+    hero.learnSkill(1);
+    hero.chooseAutomaticAction();
+    EXPECT_EQ(hero.action.kind, akSkill);
+    EXPECT_EQ(hero.action.skillId, 1);
+    EXPECT_EQ(hero.action.targetKind, tgOneMember);
+    EXPECT_EQ(hero.action.targetIndex, 1);
+
+    hero.forgetSkill(1);
+    TLcfgPlayerItem& second = Actor(2);
+    second.hp = second.maxHp();
+    troop = {&Actor(3), &second};  // the first monster is down: the second is the first living
+    hero.chooseAutomaticAction();
+    EXPECT_EQ(hero.action.kind, akBasic);
+    EXPECT_EQ(hero.action.basicType, baAttack);
+    EXPECT_EQ(hero.action.targetKind, tgOneMonster);
+    EXPECT_EQ(hero.action.targetIndex, 1);
+
+    Condition(2).restriction = 3;  // attacks allies at random
+    hero.addCondition(2);
+    EXPECT_EQ(hero.action.kind, akBasic);
+    EXPECT_EQ(hero.action.targetKind, tgOneMember);
+    EXPECT_LT(hero.action.targetIndex, 2);
+}
+
 }  // namespace
 }  // namespace zan
