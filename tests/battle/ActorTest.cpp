@@ -226,5 +226,35 @@ TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMons
     EXPECT_LT(hero.action.targetIndex, 2);
 }
 
+TEST_F(ActorTest, TheSavedTableKeepsTheMarkerAndGainsRecordsForNewDatabaseActors) {
+    ActorRecord(1).name = "Zan";
+    NewGame();
+    TLcfgPlayerItem& a = Actor(1);
+    a.setName("Zan");
+    a.gainExp(100, false);
+    a.learnSkill(4);
+    a.addCondition(3);
+    TWriteStream one;
+    a.SaveToStream(one);
+    const std::vector<uint8_t> nameChunk = {1, 1, 0x01};  // id 1, length 1, the marker
+    EXPECT_TRUE(std::equal(nameChunk.begin(), nameChunk.end(), one.Bytes().begin()));
+
+    TWriteStream table;
+    state.actors.SaveToStream(table);
+    db.actors.ResetEntries(4);  // the database gained an actor since
+    TLcfgPlayer copy;
+    copy.ResetAll(game);
+    TReadStream in(table.Bytes());
+    copy.LoadFromStream(in);
+    ASSERT_EQ(copy.Count(), 4);
+    EXPECT_EQ(copy.actorById(1).level, a.level);
+    EXPECT_EQ(copy.actorById(1).exp, 100);
+    EXPECT_EQ(copy.actorById(1).skills, (std::vector<uint16_t>{4}));
+    EXPECT_TRUE(copy.actorById(1).hasCondition(3));
+    EXPECT_EQ(copy.actorById(1).hp, a.hp);
+    EXPECT_EQ(copy.actorById(4).level, 1);
+    EXPECT_EQ(copy.actorById(4).nameOverride, "\x01");
+}
+
 }  // namespace
 }  // namespace zan
