@@ -3,6 +3,11 @@
 
 #include <stdexcept>
 
+#include "script/TGameFieldLinks.h"
+#include "script/TScriptWorld.h"
+#include "ui/message/TLcfMessagePool.h"
+#include "ui/message/TLcfMessageWindow.h"
+
 namespace zan {
 
 namespace {
@@ -19,13 +24,21 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
       seed_(options.seed),
+      testPlay_(options.testPlay),
+      showTitle_(options.showTitle),
       input_(draw.platform()),
       codePage_(options.codePage),
       toUtf8_("CP" + std::to_string(options.codePage), "UTF-8"),
       lookup_(std::move(options.gameFolder), std::move(options.runtimePackageFolder)),
       glyphs_(RequireGlyphs(std::move(options.glyphs))),
       state_(*this) {
+    showLogos = options.showLogos;
+    world_ = std::make_unique<TScriptWorld>();
+    messagePool_ = std::make_unique<TLcfMessagePool>();
+    messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
+    state_.Attach(*this);
+    ConnectScripts(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
         return toUtf8_.Convert(name).value_or(std::string(name));
@@ -33,6 +46,10 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
 }
 
 TGameContext::~TGameContext() = default;
+
+void TGameContext::SetWorld(std::unique_ptr<TScriptWorld> world) {
+    world_ = world ? std::move(world) : std::make_unique<TScriptWorld>();
+}
 
 std::string TGameContext::ToUtf8(std::string_view text) const {
     if (auto whole = toUtf8_.Convert(text)) return *std::move(whole);
@@ -51,6 +68,15 @@ void TGameContext::LoadGameData() {
     database_.LoadFromFile(lookup_.GameFile(TLcfDataBase::kFileName));
     map_.dataBase = &database_;
     state_.Reset(database_);
+}
+
+void TGameContext::SetScene(int number, TLcfScene* scene) {
+    scenes_.at(static_cast<std::size_t>(number)) = scene;
+}
+
+TLcfScene* TGameContext::scene(int number) const {
+    if (number < 0 || number >= static_cast<int>(scenes_.size())) return nullptr;
+    return scenes_[static_cast<std::size_t>(number)];
 }
 
 void TGameContext::LoadMap(std::int32_t mapId) {

@@ -2,6 +2,7 @@
 // input, audio, files, random numbers, text) and the game-state root.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,11 +23,20 @@
 
 namespace zan {
 
+class TLcfMessageWindow;
+class TLcfMessagePool;
+class TLcfScene;
+class TScriptWorld;
+
 struct TGameContextOptions {
     std::string gameFolder;            // with a trailing '/'
     std::string runtimePackageFolder;  // with a trailing '/', or empty
     int codePage = TCodePage::kDefault;
     std::uint32_t seed = 0;
+    // Start-up facts the scenes follow: test play, logos and the title picture.
+    bool testPlay = false;
+    bool showLogos = true;
+    bool showTitle = true;
     // The audio library's options (its output, soundfont, synth); a null output plays headless.
     TMelvoxOptions audio;
     // Required: the fonts text is drawn with.
@@ -61,6 +71,20 @@ public:
     TLcfMap& map() { return map_; }
     TLcfgSaveData& state() { return state_; }
     std::uint32_t seed() const { return seed_; }
+    bool testPlay() const { return testPlay_; }
+    // The one message window and the pool of system messages it shows page by page.
+    TLcfMessageWindow& messageWindow() { return *messageWindow_; }
+    TLcfMessagePool& messagePool() { return *messagePool_; }
+    // What the interpreter asks of the field world; the field installs its own.
+    TScriptWorld& world() { return *world_; }
+    void SetWorld(std::unique_ptr<TScriptWorld> world);
+    // Logos are shown once per run: the title clears this after showing them.
+    bool showLogos = true;
+    bool showTitle() const { return showTitle_; }
+    // The nine scene objects by number, registered by their owner (the main window); empty
+    // entries stand for scenes a test did not build.
+    void SetScene(int number, TLcfScene* scene);
+    TLcfScene* scene(int number) const;
 
     // Game text (code-page bytes) as UTF-8, for file names, the window title and the state dump;
     // a byte that does not convert becomes U+FFFD.
@@ -70,12 +94,18 @@ private:
     TVeloraDraw& draw_;
     TMelvox audio_;
     std::uint32_t seed_;
+    bool testPlay_;
+    bool showTitle_;
+    std::array<TLcfScene*, 9> scenes_{};
     TRandom random_;
     TMultiInput input_;
     TCodePage codePage_;
     TTextConverter toUtf8_;
     TResourceLookup lookup_;
     std::unique_ptr<TGlyphSource> glyphs_;
+    std::unique_ptr<TScriptWorld> world_;
+    std::unique_ptr<TLcfMessagePool> messagePool_;
+    std::unique_ptr<TLcfMessageWindow> messageWindow_;
     TLcfMapTree mapTree_;
     TLcfDataBase database_;
     TLcfMap map_;

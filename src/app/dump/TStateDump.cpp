@@ -22,6 +22,8 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
     if (game) {
         DumpSystem(*game, out);
         DumpParty(*game, out);
+        DumpField(*game, out);
+        DumpScript(*game, out);
     }
     out.EndObject();
     return out.Text() + "\n";

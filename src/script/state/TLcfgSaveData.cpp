@@ -5,7 +5,20 @@
 
 namespace zan {
 
-TLcfgSaveData::TLcfgSaveData(TGameContext& game) : system(game), partyInfo(game), game_(game) {}
+TLcfgSaveData::TLcfgSaveData(TGameContext& game)
+    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()) {}
+
+void TLcfgSaveData::Attach(TGameContext& game) {
+    map.Attach(game);
+    map.events.Attach(game);
+    party.Attach(game);
+    boat.Attach(game);
+    ship.Attach(game);
+    airship.Attach(game);
+    teleports.Attach(game);
+    panorama.Attach(game);
+    commonEvents.Attach(game);
+}
 
 void TLcfgSaveData::Reset(const TLcfDataBase& database) {
     static_cast<void>(database);
@@ -17,6 +30,14 @@ void TLcfgSaveData::ResetAll() {
     system.Reset();
     actors.ResetAll(game_);
     partyInfo.Reset();
+    scripter.Reset();
+    map.Reset();
+    party.Reset();
+    boat.Reset();
+    ship.Reset();
+    airship.Reset();
+    teleports.ResetList();
+    commonEvents.ResetList();
 }
 
 }  // namespace zan

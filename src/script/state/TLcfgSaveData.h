@@ -2,9 +2,19 @@
 // one thing a save file holds.
 #pragma once
 
+#include <memory>
+
 #include "battle/TLcfgPartyInfo.h"
 #include "battle/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "field/TLcfgTeleport.h"
+#include "script/TLcfgScripter.h"
 #include "script/state/TLcfgSaveHeader.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
@@ -21,23 +31,40 @@ public:
     TLcfgSaveData(const TLcfgSaveData&) = delete;
     TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
 
+    // Gives the field world the game it lives in; done once by the game context.
+    void Attach(TGameContext& game);
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
-    // The same, in the order of the save file: header, system state, actors, party.
+    // The same, in the order of the save file: header, system state, actors, party, then the
+    // field.
     void ResetAll();
 
     // What the state asks of the field world and the message pool, filled in by their owners.
     TStateHooks hooks;
 
-    // In the order of their top-level chunks in a save file.
-    TLcfgSaveHeader header;    // 100
-    TLcfgSystem system;        // 101
-    TLcfgPlayer actors;        // 108
-    TLcfgPartyInfo partyInfo;  // 109
+    // What the field world asks of the rest of the game.
+    TLcfgFieldLinks& links() { return *links_; }
+    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
+
+    TLcfgSaveHeader header;
+    TLcfgSystem system;
+    TLcfgPlayer actors;
+    TLcfgPartyInfo partyInfo;
+    // The foreground interpreter.
+    TLcfgScripter scripter;
+    TLcfgMap map;
+    TLcfgParty party;
+    TLcfgShip boat{1};
+    TLcfgShip ship{2};
+    TLcfgShip airship{3};
+    TLcfgTeleport teleports;
+    TLcfgPanorama panorama;
+    TLcfgCommonEvent commonEvents;
 
 private:
     TGameContext& game_;
+    std::unique_ptr<TLcfgFieldLinks> links_;
 };
 
 }  // namespace zan

@@ -1,0 +1,45 @@
+// Common events at run time.
+#include "field/TLcfgCommonEvent.h"
+
+#include "script/TGameContext.h"
+
+namespace zan {
+
+void TLcfgCommonEvent::ResetList() {
+    ResetEntries(game_ ? game_->database().commonEvents.Count() : 0);
+}
+
+void TLcfgCommonEvent::LoadFromStream(TReadStream& stream) {
+    if (!game_ || game_->state().party.databaseSaveCount != game_->database().system.saveCount) {
+        TLcfgCommonEvent discard;
+        discard.TCatalog::LoadFromStream(stream);
+        return;
+    }
+    TCatalog::LoadFromStream(stream);
+    for (int32_t id = 1; id <= game_->database().commonEvents.Count(); ++id) FindOrCreate(id);
+}
+
+const TLcfCommonEventItem* TLcfgCommonEvent::Definition(const TLcfgCommonEventItem& entry) const {
+    return game_ ? game_->database().commonEvents.FindById(entry.id) : nullptr;
+}
+
+bool TLcfgCommonEvent::WantsAutoStart(const TLcfgCommonEventItem& entry) const {
+    const TLcfCommonEventItem* def = Definition(entry);
+    if (!def) return false;
+    if (def->switchRequired && !game_->state().links().SwitchOn(def->switchId)) return false;
+    return def->trigger == 3 && def->script.Count() > 1;
+}
+
+void TLcfgCommonEvent::RunParallel(TLcfgCommonEventItem& entry) {
+    const TLcfCommonEventItem* def = Definition(entry);
+    if (!def || def->trigger != 4) return;
+    if (def->switchRequired && !game_->state().links().SwitchOn(def->switchId)) return;
+    if (!entry.parallelInterpreter) {
+        entry.parallelInterpreter = game_->state().links().NewParallelScripter();
+        if (!entry.parallelInterpreter) return;
+    }
+    if (entry.parallelInterpreter->IsIdle()) entry.parallelInterpreter->Start(def->script, 0);
+    entry.parallelInterpreter->Step();
+}
+
+}  // namespace zan

@@ -1,0 +1,39 @@
+// Common events at run time: each one's parallel interpreter, and the auto-start and parallel
+// rules.
+#pragma once
+
+#include <memory>
+
+#include "data/TCatalog.h"
+#include "field/TLcfgFieldLinks.h"
+
+namespace zan {
+
+class TGameContext;
+class TLcfCommonEventItem;
+
+class TLcfgCommonEventItem : public TCatalogItem {
+public:
+    std::unique_ptr<TLcfgFieldScripter> parallelInterpreter;
+    void DescribeChunk(int32_t, TCatalogVarData&, bool) override {}
+};
+
+class TLcfgCommonEvent : public TCatalogOf<TLcfgCommonEventItem> {
+public:
+    TLcfgCommonEvent() : TCatalogOf("Invalid Common Event") {}
+    void Attach(TGameContext& game) { game_ = &game; }
+    // One entry for each common event of the database.
+    void ResetList();
+    // Reads the saved list only for an unchanged database, then makes sure every entry exists.
+    void LoadFromStream(TReadStream& stream) override;
+
+    bool WantsAutoStart(const TLcfgCommonEventItem& entry) const;
+    void RunParallel(TLcfgCommonEventItem& entry);
+    // The database's common event of an entry, or null.
+    const TLcfCommonEventItem* Definition(const TLcfgCommonEventItem& entry) const;
+
+private:
+    TGameContext* game_ = nullptr;
+};
+
+}  // namespace zan
