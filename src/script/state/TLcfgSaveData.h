@@ -38,7 +38,8 @@ public:
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
-    // The same, in the order of the save file: system state, actors, party, then the field.
+    // The same, in the order of the save file: header, system state, actors, party, then the
+    // field.
     void ResetAll();
 
     // The save folder + "Save%.2d.lsd".
