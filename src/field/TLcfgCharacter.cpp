@@ -339,9 +339,9 @@ void TLcfgCharacter::FrameUpdate() {
     if (Sliding()) {
         AdvanceMovement(jumping ? JumpStep(moveSpeed) : WalkStep(moveSpeed));
     } else {
-        TLcfgFieldLinks& links = game().state().links();
+        TLcfgSaveData& state = game().state();
         if (forcedRouteActive || stopCount == 0 ||
-            (!frozen && (!links.InterpreterRunning() || links.MessageEventsMove()))) {
+            (!frozen && (!state.links().InterpreterRunning() || state.system.messageEventsMove))) {
             ++stopCount;
         }
     }
@@ -567,7 +567,7 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
             break;
         case mrSwitchOn:
         case mrSwitchOff:
-            game().state().links().SetSwitch(item.switchId, code == mrSwitchOn);
+            game().state().system.SetSwitch(item.switchId, code == mrSwitchOn ? 1 : 0);
             mapState().RefreshPages();
             return index == 0;
         case mrChangeGraphic:
@@ -579,7 +579,7 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
             sound.volume = item.soundVolume;
             sound.tempo = item.soundTempo;
             sound.balance = item.soundBalance;
-            game().state().links().PlaySound(sound);
+            game().state().system.PlaySound(sound);
             break;
         }
         case 36:

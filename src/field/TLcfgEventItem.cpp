@@ -58,13 +58,14 @@ const TLcfEventPageItem* TLcfgEventItem::ChoosePage() {
 
 bool TLcfgEventItem::PageQualifies(const TLcfEventPageItem& page) {
     const TLcfEventCondition& c = page.condition;
-    TLcfgFieldLinks& links = game().state().links();
-    if ((c.flags & ecSwitchA) && !links.SwitchOn(c.switchA)) return false;
-    if ((c.flags & ecSwitchB) && !links.SwitchOn(c.switchB)) return false;
-    if ((c.flags & ecVariable) && links.Variable(c.variableId) < c.variableValue) return false;
-    if ((c.flags & ecItem) && !links.HasItem(c.itemId)) return false;
-    if ((c.flags & ecActor) && !links.ActorInParty(c.actorId)) return false;
-    if ((c.flags & ecTimer) && links.TimerFrames() / 60 > c.timerSeconds) return false;
+    const TLcfgSystem& system = game().state().system;
+    const TLcfgPartyInfo& party = game().state().partyInfo;
+    if ((c.flags & ecSwitchA) && !system.Switch(c.switchA)) return false;
+    if ((c.flags & ecSwitchB) && !system.Switch(c.switchB)) return false;
+    if ((c.flags & ecVariable) && system.Variable(c.variableId) < c.variableValue) return false;
+    if ((c.flags & ecItem) && !party.isOwned(c.itemId)) return false;
+    if ((c.flags & ecActor) && !party.hasMember(c.actorId)) return false;
+    if ((c.flags & ecTimer) && party.timerSeconds() > c.timerSeconds) return false;
     return true;
 }
 
@@ -166,7 +167,7 @@ void TLcfgEventItem::DecideNextAction() {
     }
     const int32_t type = currentPage->moveType;
     if (frozen || forcedRouteActive || type == 0 || stopCount < waitFrames) return;
-    if (links.InterpreterRunning() && !links.MessageEventsMove()) return;
+    if (links.InterpreterRunning() && !game().state().system.messageEventsMove) return;
     const uint8_t oldDirection = direction;
     const uint8_t oldFacing = facing;
     const int32_t w = WaitOf(moveFrequency);

@@ -92,9 +92,18 @@ void TLcfgParty::Move(int32_t d) {
     if (!Sliding() || (aboard && vehicle == 3)) return;
     const TLcfGroundItem* terrain = game().database().terrains.FindById(TerrainId());
     if (!terrain || terrain->damage == 0) return;
-    TLcfgFieldLinks& links = game().state().links();
-    links.TerrainDamage(terrain->damage);
-    if (terrain->damage > 0) links.FlashScreen(31, 10, 6, 20, 10);
+    TLcfgSaveData& state = game().state();
+    const int32_t damage = terrain->damage;
+    for (int32_t i = 0; i < state.partyInfo.memberCount(); ++i) {
+        TLcfgPlayerItem* member = state.partyInfo.memberAt(i);
+        if (!member || member->ignoresTerrainDamage()) continue;
+        if (damage > 0 && member->isAlive()) {
+            member->damageHp(damage, true);
+            state.hooks.FlashScreen(31, 10, 6, 20, 10);
+        } else if (damage < 0) {
+            member->healHp(-damage);
+        }
+    }
 }
 
 void TLcfgParty::AdvanceMovement(int32_t step) {
@@ -211,7 +220,7 @@ void TLcfgParty::DecideNextAction() {
         menuRequested = 0;
         state.system.sceneNumber = scMenu;
         ResetAnimation();
-        links.PlayDecisionSound();
+        state.system.PlaySystemSound(skDecision);
         return;
     }
     StartOnOwnCell(2, false);
@@ -238,7 +247,10 @@ void TLcfgParty::DecideNextAction() {
     }
     through = routeThrough;
     if (Sliding()) {
-        links.PartyStepped();
+        state.partyInfo.countStep();
+        for (int32_t i = 0; i < state.partyInfo.memberCount(); ++i) {
+            if (TLcfgPlayerItem* member = state.partyInfo.memberAt(i)) member->stepDamage();
+        }
         CheckEncounter();
         return;
     }
@@ -263,26 +275,17 @@ void TLcfgParty::SetGraphic(const std::string& name, int32_t index) {
 }
 
 void TLcfgParty::RefreshHeroGraphic() {
-    TLcfgFieldLinks& links = game().state().links();
-    std::string name;
-    int32_t index = 0;
-    bool transparent = false;
-    if (links.PartySize() > 0 && !links.LeaderSprite(name, index, transparent)) {
-        // Until the party's actors say otherwise: the database's first start member.
-        const TLcfDataBase& db = game().database();
-        if (const TLcfPlayerItem* actor = db.actors.FindById(db.system.StartPartyMember(0))) {
-            name = actor->charsetName;
-            index = actor->charsetIndex;
-            transparent = actor->charsetTransparent != 0;
-        }
-    }
-    TLcfgCharacter::SetGraphic(name, index);
-    transparency = transparent ? 3 : 0;
+    const TLcfgPartyInfo& partyInfo = game().state().partyInfo;
+    TGraphicRef sprite;
+    if (partyInfo.memberCount() > 0 && partyInfo.memberAt(0))
+        sprite = partyInfo.memberAt(0)->charset();
+    TLcfgCharacter::SetGraphic(sprite.name, sprite.index);
+    transparency = sprite.translucent ? 3 : 0;
 }
 
 void TLcfgParty::ApplyPlaceSettings(int32_t map) {
     const TLcfMapTree& tree = game().mapTree();
-    TLcfgFieldLinks& links = game().state().links();
+    TLcfgSystem& system = game().state().system;
     // The first entry up the tree whose setting is not "same as the parent".
     auto climb = [&](uint8_t TLcfMapTreeItem::*field) -> const TLcfMapTreeItem* {
         int32_t entryId = map;
@@ -297,23 +300,23 @@ void TLcfgParty::ApplyPlaceSettings(int32_t map) {
     };
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::musicType); e && e->musicType == 2) {
         if (aboard) {
-            links.vehicleResumeMusic.Assign(e->music);
+            system.vehicleResumeMusic.Assign(e->music);
         } else {
-            links.PlayMusic(e->music);
+            system.PlayMusic(e->music);
         }
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::teleportAllowed)) {
-        links.teleportAllowed = e->teleportAllowed == 1;
+        system.teleportAllowed = e->teleportAllowed == 1;
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::escapeAllowed)) {
-        links.escapeAllowed = e->escapeAllowed == 1;
+        system.escapeAllowed = e->escapeAllowed == 1;
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::saveAllowed)) {
-        links.saveAllowed = e->saveAllowed == 1;
+        system.saveAllowed = e->saveAllowed == 1;
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::backgroundType)) {
-        links.battleBackgroundOverride.clear();
-        if (e->backgroundType == 2) links.battleBackgroundOverride = e->backgroundName;
+        system.battleBackgroundOverride.clear();
+        if (e->backgroundType == 2) system.battleBackgroundOverride = e->backgroundName;
     }
 }
 
@@ -363,7 +366,7 @@ void TLcfgParty::FrameUpdate() {
         if (map.ScrollUp(next - cameraY)) cameraY = next;
     }
     TLcfgFieldLinks& links = game().state().links();
-    if ((game().input().pressedButtons & btCancel) && links.MenuAllowed() &&
+    if ((game().input().pressedButtons & btCancel) && game().state().system.menuAllowed &&
         !links.MessageShown() && !links.InterpreterRunning()) {
         menuRequested = 1;
     }
@@ -403,7 +406,7 @@ void TLcfgParty::StepThrough(uint8_t throughAfter) {
 
 bool TLcfgParty::VehicleAction() {
     TLcfgSaveData& state = game().state();
-    TLcfgFieldLinks& links = state.links();
+    TLcfgSystem& system = state.system;
     TLcfgMap& map = mapState();
     if (direction > 3) direction = facing;
     int32_t fx = x, fy = y;
@@ -431,9 +434,9 @@ bool TLcfgParty::VehicleAction() {
         StepThrough(routeThrough);
         vehicle = 0;
         TLcfMusic resume;
-        resume.Assign(links.vehicleResumeMusic);
+        resume.Assign(system.vehicleResumeMusic);
         resume.fadeIn = 0;
-        links.PlayMusic(resume);
+        system.PlayMusic(resume);
         return true;
     }
     if (aboard) return false;
@@ -447,8 +450,8 @@ bool TLcfgParty::VehicleAction() {
         flying = airship.flying = 1;
         walkSpeed = moveSpeed;
         moveSpeed = airship.moveSpeed;
-        links.vehicleResumeMusic.Assign(links.playing);
-        links.PlayMusic(airship.Music());
+        system.vehicleResumeMusic.Assign(system.currentMusic);
+        system.PlayMusic(airship.Music());
         return true;
     }
     constexpr int32_t kOwnSide[] = {3, 2, 0, 1};
@@ -462,8 +465,8 @@ bool TLcfgParty::VehicleAction() {
     StepThrough(hidden || routeThrough ? 1 : 0);
     boarding = 1;
     walkSpeed = moveSpeed;
-    links.vehicleResumeMusic.Assign(links.playing);
-    links.PlayMusic(target->Music());
+    system.vehicleResumeMusic.Assign(system.currentMusic);
+    system.PlayMusic(target->Music());
     return true;
 }
 
@@ -503,9 +506,9 @@ bool TLcfgParty::AirshipAltitudeStep() {
     flying = airship.flying = 0;
     airship.direction = airship.facing = 3;
     TLcfMusic resume;
-    resume.Assign(state.links().vehicleResumeMusic);
+    resume.Assign(state.system.vehicleResumeMusic);
     resume.fadeIn = 0;
-    state.links().PlayMusic(resume);
+    state.system.PlayMusic(resume);
     return true;
 }
 
@@ -521,9 +524,9 @@ void TLcfgParty::LeaveVehicle(bool forced) {
     moveSpeed = walkSpeed;
     if (ridden) ridden->direction = ridden->facing = 3;
     TLcfMusic resume;
-    resume.Assign(state.links().vehicleResumeMusic);
+    resume.Assign(state.system.vehicleResumeMusic);
     resume.fadeIn = 0;
-    state.links().PlayMusic(resume);
+    state.system.PlayMusic(resume);
 }
 
 void TLcfgParty::CheckEncounter() {
@@ -582,8 +585,8 @@ void TLcfgParty::StartEncounterBattle() {
     TLcfgBattleRequest request;
     request.troopId =
         troops[static_cast<size_t>(game().random().Next(static_cast<int>(troops.size())))];
-    if (!state.links().battleBackgroundOverride.empty()) {
-        request.background = state.links().battleBackgroundOverride;
+    if (!state.system.battleBackgroundOverride.empty()) {
+        request.background = state.system.battleBackgroundOverride;
     } else if (const TLcfGroundItem* terrain = db.terrains.FindById(terrainId)) {
         request.background = terrain->battleBackground;
     }

@@ -5,6 +5,16 @@
 
 namespace zan {
 
+namespace {
+
+// The game state draws text from the start, so the fonts must be there before it is made.
+std::unique_ptr<TGlyphSource> RequireGlyphs(std::unique_ptr<TGlyphSource> glyphs) {
+    if (!glyphs) throw std::invalid_argument("TGameContext needs a glyph source");
+    return glyphs;
+}
+
+}  // namespace
+
 TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
@@ -13,10 +23,9 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
       codePage_(options.codePage),
       toUtf8_("CP" + std::to_string(options.codePage), "UTF-8"),
       lookup_(std::move(options.gameFolder), std::move(options.runtimePackageFolder)),
-      glyphs_(std::move(options.glyphs)) {
-    if (!glyphs_) throw std::invalid_argument("TGameContext needs a glyph source");
+      glyphs_(RequireGlyphs(std::move(options.glyphs))),
+      state_(*this) {
     random_.Seed(seed_);
-    state_.Attach(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
         return toUtf8_.Convert(name).value_or(std::string(name));

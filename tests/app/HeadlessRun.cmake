@@ -33,6 +33,23 @@ if(NOT frames EQUAL 120 OR NOT scene EQUAL 6 OR NOT frameCount EQUAL 100)
   message(FATAL_ERROR "unexpected state: ${state}")
 endif()
 
+# The game state of a new game: the start party, its actors, no money, no timer, silence.
+string(JSON members GET "${state}" members)
+string(JSON actorName GET "${state}" actors 0 name)
+string(JSON actorLevel GET "${state}" actors 0 level)
+string(JSON actorHp GET "${state}" actors 0 hp)
+string(JSON money GET "${state}" money)
+string(JSON items LENGTH "${state}" items)
+string(JSON switches LENGTH "${state}" switches)
+string(JSON variables LENGTH "${state}" variables)
+string(JSON music GET "${state}" music file)
+string(JSON timerRunning GET "${state}" timer running)
+if(NOT members MATCHES "^\\[ *1 *\\]$" OR NOT actorName STREQUAL "Zan" OR NOT actorLevel EQUAL 1
+   OR NOT actorHp GREATER 0 OR NOT money EQUAL 0 OR NOT items EQUAL 0 OR NOT switches EQUAL 0
+   OR NOT variables EQUAL 0 OR NOT music STREQUAL "(OFF)" OR NOT timerRunning STREQUAL "OFF")
+  message(FATAL_ERROR "unexpected game state: ${state}")
+endif()
+
 # Headless audio follows the virtual clock into a WAV file: 2 s of 48 kHz 16-bit stereo.
 expect_status(0 --headless --game game --frames 120 --audio-out out.wav)
 file(READ ${WORK}/out.wav riff LIMIT 4)

@@ -66,15 +66,15 @@ TEST(Party, ArrivalTakesInheritedPlaceSettings) {
     f.tree.ById(3).saveAllowed = 1;
     f.tree.start.partyMapId = 1;
     auto test = f.Start("inherit");
-    TLcfgFieldLinks& links = test->game().state().links();
-    links.PlayMusic(TLcfMusic());
+    TLcfgSystem& system = test->game().state().system;
+    system.PlayMusic(TLcfMusic());
     test->game().state().party.SetPosition(3, 1, 1);
-    EXPECT_EQ(links.playing.fileName, "Town");
-    EXPECT_FALSE(links.teleportAllowed);
-    EXPECT_TRUE(links.saveAllowed);
-    EXPECT_TRUE(links.escapeAllowed);  // nobody says: unchanged
+    EXPECT_EQ(system.currentMusic.fileName, "Town");
+    EXPECT_FALSE(system.teleportAllowed);
+    EXPECT_TRUE(system.saveAllowed);
+    EXPECT_TRUE(system.escapeAllowed);  // nobody says: unchanged
     test->game().state().party.SetPosition(2, 1, 1);
-    EXPECT_FALSE(links.saveAllowed);
+    EXPECT_FALSE(system.saveAllowed);
 }
 
 TEST(Party, PanMovesTheCameraOffsetAndStopsAtTheEdge) {

@@ -1,13 +1,31 @@
-// The state dump's system-state keys.
+// The state dump's system-state keys: switches, variables and the music playing.
 #include "app/dump/TStateDump.h"
 #include "script/TGameContext.h"
 
 namespace zan {
 
 void DumpSystem(TGameContext& game, TJsonWriter& out) {
-    // Switches, variables and music join here with the system state.
-    static_cast<void>(game);
-    static_cast<void>(out);
+    const TLcfgSystem& system = game.state().system;
+    out.Key("switches");
+    out.BeginArray();
+    for (uint8_t value : system.switchValues) out.Int(value);
+    out.EndArray();
+    out.Key("variables");
+    out.BeginArray();
+    for (int32_t value : system.variableValues) out.Int(value);
+    out.EndArray();
+    const TLcfMusic& music = system.currentMusic;
+    out.Key("music");
+    out.BeginObject();
+    out.Key("file");
+    out.String(game.ToUtf8(music.fileName));
+    out.Key("volume");
+    out.Int(music.volume);
+    out.Key("tempo");
+    out.Int(music.tempo);
+    out.Key("balance");
+    out.Int(music.balance);
+    out.EndObject();
 }
 
 }  // namespace zan

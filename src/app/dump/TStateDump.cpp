@@ -8,12 +8,11 @@ namespace zan {
 std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
     TJsonWriter out;
     out.BeginObject();
-    const TLcfgSystem empty;
-    const TLcfgSystem& system = game ? game->state().system : empty;
+    const TLcfgSystem* system = game ? &game->state().system : nullptr;
     out.Key("scene");
-    out.Int(system.sceneNumber);
+    out.Int(system ? system->sceneNumber : 0);
     out.Key("frameCount");
-    out.Int(system.frameCount);
+    out.Int(system ? system->frameCount : 0);
     out.Key("frames");
     out.Int(facts.frameWaits);
     out.Key("resets");
@@ -22,6 +21,7 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
     out.Int(game ? game->seed() : 0);
     if (game) {
         DumpSystem(*game, out);
+        DumpParty(*game, out);
         DumpField(*game, out);
     }
     out.EndObject();

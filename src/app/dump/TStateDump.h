@@ -21,6 +21,7 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts);
 
 // The sections, one per area, each writing its keys into the open top-level object.
 void DumpSystem(TGameContext& game, TJsonWriter& out);
+void DumpParty(TGameContext& game, TJsonWriter& out);
 // "party" and "events" (the current map's).
 void DumpField(TGameContext& game, TJsonWriter& out);
 

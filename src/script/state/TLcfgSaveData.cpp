@@ -1,9 +1,19 @@
 // The game-state root.
 #include "script/state/TLcfgSaveData.h"
 
+#include "script/TGameContext.h"
+
 namespace zan {
 
-TLcfgSaveData::TLcfgSaveData() : links_(std::make_unique<TLcfgFieldLinks>()) {}
+TLcfgSaveData::TLcfgSaveData(TGameContext& game)
+    : system(game), partyInfo(game), links_(std::make_unique<TLcfgFieldLinks>()), game_(game) {
+    Attach(game);
+    // What the state asks of the field world.
+    hooks.teleportDestinationCount = [this] { return teleports.Count() - 1; };
+    hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
+    hooks.heroAboard = [this] { return party.aboard != 0; };
+    hooks.refreshMapEvents = [this] { map.RefreshPages(); };
+}
 
 void TLcfgSaveData::Attach(TGameContext& game) {
     map.Attach(game);
@@ -19,7 +29,13 @@ void TLcfgSaveData::Attach(TGameContext& game) {
 
 void TLcfgSaveData::Reset(const TLcfDataBase& database) {
     static_cast<void>(database);
+    ResetAll();
+}
+
+void TLcfgSaveData::ResetAll() {
     system.Reset();
+    actors.ResetAll(game_);
+    partyInfo.Reset();
     map.Reset();
     party.Reset();
     boat.Reset();

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "battle/TLcfgPartyInfo.h"
+#include "battle/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
 #include "field/TLcfgCommonEvent.h"
 #include "field/TLcfgFieldLinks.h"
@@ -13,6 +15,7 @@
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
 #include "script/state/TLcfgSystem.h"
+#include "script/state/TStateHooks.h"
 
 namespace zan {
 
@@ -20,18 +23,30 @@ class TGameContext;
 
 class TLcfgSaveData {
 public:
-    TLcfgSaveData();
+    // The state objects reach the game's services and database through `game`, which must
+    // outlive this root.
+    explicit TLcfgSaveData(TGameContext& game);
+    TLcfgSaveData(const TLcfgSaveData&) = delete;
+    TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
 
     // Gives every state object the game it lives in; done once by the game context.
     void Attach(TGameContext& game);
-    // A new game: every state object as the database starts it.
+    // A new game: every state object as the game context's database starts it (the database
+    // named is that one).
     void Reset(const TLcfDataBase& database);
+    // The same, in the order of the save file: system state, actors, party.
+    void ResetAll();
 
     // What the field world asks of the rest of the game.
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
 
+    // What the state asks of the field world and the message pool, filled in by their owners.
+    TStateHooks hooks;
+
     TLcfgSystem system;
+    TLcfgPlayer actors;
+    TLcfgPartyInfo partyInfo;
     TLcfgMap map;
     TLcfgParty party;
     TLcfgShip boat{1};
@@ -43,6 +58,7 @@ public:
 
 private:
     std::unique_ptr<TLcfgFieldLinks> links_;
+    TGameContext& game_;
 };
 
 }  // namespace zan
