@@ -29,6 +29,15 @@ void StepToward(int32_t d, int32_t& x, int32_t& y) {
     if (d == 3 || d == 6 || d == 7) --x;
 }
 
+// v moved by whole periods until low <= v < high (a range at least one period wide), or left
+// alone where it already lies.
+int32_t IntoRange(int32_t v, int32_t low, int32_t high, int32_t period) {
+    if (period <= 0) return v;
+    if (v < low) v += (low - v + period - 1) / period * period;
+    if (v >= high) v -= ((v - high) / period + 1) * period;
+    return v;
+}
+
 }  // namespace
 
 int32_t TLcfgCharacter::WaitOf(int32_t frequency) {
@@ -110,11 +119,7 @@ int32_t TLcfgCharacter::ScreenX() {
             if (direction == 3 || direction == 6 || direction == 7) sx += r / 16;
         }
     }
-    if (map.LoopsX()) {
-        const int32_t w = 16 * map.Width();
-        while (sx < -8) sx += w;
-        while (sx >= w + 8) sx -= w;
-    }
+    if (map.LoopsX()) sx = IntoRange(sx, -8, 16 * map.Width() + 8, 16 * map.Width());
     return sx;
 }
 
@@ -131,11 +136,7 @@ int32_t TLcfgCharacter::ScreenY() {
             if (direction == 2 || direction == 5 || direction == 6) sy -= (r + 15) / 16;
         }
     }
-    if (map.LoopsY()) {
-        const int32_t h = 16 * map.Height();
-        while (sy < 0) sy += h;
-        while (sy >= h) sy -= h;
-    }
+    if (map.LoopsY()) sy = IntoRange(sy, 0, 16 * map.Height(), 16 * map.Height());
     return sy;
 }
 

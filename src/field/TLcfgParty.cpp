@@ -18,6 +18,14 @@ void StepToward(int32_t d, int32_t& x, int32_t& y) {
     if (d == 3) --x;
 }
 
+// v brought into -size/2 <= v < size/2 by whole sizes.
+int32_t IntoHalfRange(int32_t v, int32_t size) {
+    if (size <= 0) return v;
+    int32_t r = (v + size / 2) % size;
+    if (r < 0) r += size;
+    return r - size / 2;
+}
+
 }  // namespace
 
 // clang-format off
@@ -113,16 +121,8 @@ void TLcfgParty::AdvanceMovement(int32_t step) {
     if (cameraFollows) {
         int32_t hx = 256 * x - map.scrollX - cameraX;
         int32_t hy = 256 * y - map.scrollY - cameraY;
-        if (map.LoopsX()) {
-            const int32_t w = 256 * map.Width();
-            while (hx < -w / 2) hx += w;
-            while (hx >= w / 2) hx -= w;
-        }
-        if (map.LoopsY()) {
-            const int32_t h = 256 * map.Height();
-            while (hy < -h / 2) hy += h;
-            while (hy >= h / 2) hy -= h;
-        }
+        if (map.LoopsX()) hx = IntoHalfRange(hx, 256 * map.Width());
+        if (map.LoopsY()) hy = IntoHalfRange(hy, 256 * map.Height());
         if (wasJumping) {
             if (x != jumpStartX) map.ScrollRight(step * (x - jumpStartX));
             if (y != jumpStartY) map.ScrollDown(step * (y - jumpStartY));

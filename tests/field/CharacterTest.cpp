@@ -284,6 +284,20 @@ TEST(Character, ScreenPositionWhileSliding) {
     EXPECT_EQ(e.ScreenX(), 16 * 3 + 8 + 6);
 }
 
+TEST(Character, ScreenPositionWrapsOnLoopingMaps) {
+    const struct {
+        int32_t x, scroll, screenX;
+    } cases[] = {{0, 0, 8}, {9, 0, 152}, {0, 256 * 9, 16 + 8}, {1, 256 * 9, 32 + 8}};
+    for (const auto& c : cases) {
+        auto test = SmallWorld("screenloop");
+        test->game().map().SetScrollType(2);
+        TLcfgEventItem& e = Event(*test, 1);
+        e.x = c.x;
+        test->game().state().map.SetScrollX(c.scroll);
+        EXPECT_EQ(e.ScreenX(), c.screenX) << c.x << " " << c.scroll;
+    }
+}
+
 // Starts a forced route of plain move commands.
 void Force(TLcfgCharacter& c, std::initializer_list<int32_t> codes, int32_t frequency, bool repeat,
            bool skippable) {

@@ -150,5 +150,49 @@ TEST(Party, AirshipTakesOffAndRefusesToLandOnWater) {
     EXPECT_EQ(party.facing, 2);
 }
 
+TEST(Party, DecisionKeyReachesAcrossCounters) {
+    const struct {
+        int32_t counters;  // counter cells between the hero and the event
+        bool started;
+    } cases[] = {{0, true}, {1, true}, {3, true}, {4, false}};
+    for (const auto& c : cases) {
+        TFieldFixture f;
+        TLcfMap& map = f.AddMap(1, 20, 15);
+        for (int32_t i = 0; i < c.counters; ++i) map.upperLayer.SetCell(3 + i, 2, kCounter);
+        f.AddEvent(1, 1, 3 + c.counters, 2);
+        f.tree.start.partyMapId = 1;
+        f.tree.start.partyX = 2;
+        f.tree.start.partyY = 2;
+        auto test = f.Start("counter");
+        test->game().state().party.direction = test->game().state().party.facing = 1;
+        TStandInInterpreter interpreter;
+        PlayFrame(*test, interpreter, 0, btDecision);
+        EXPECT_EQ(!interpreter.runs.empty(), c.started) << c.counters;
+        EXPECT_EQ(test->game().state().map.events.ById(1).startedByDecisionKey, c.started);
+    }
+}
+
+TEST(Party, BoardingNeedsTheOwnCellToLetTheHeroLeave) {
+    for (bool open : {true, false}) {
+        TFieldFixture f;
+        f.AddMap(1, 20, 15);
+        f.tree.start.partyMapId = 1;
+        f.tree.start.partyX = 2;
+        f.tree.start.partyY = 2;
+        f.tree.start.boatMapId = 1;
+        f.tree.start.boatX = 3;
+        f.tree.start.boatY = 2;
+        auto test = f.Start("boardown");
+        // The hero's floor tile: no way out to the right.
+        if (!open) test->game().database().chipsets.ById(1).lowerPassage[18] = 0x0B;
+        TLcfgParty& party = test->game().state().party;
+        party.direction = party.facing = 1;
+        TStandInInterpreter interpreter;
+        PlayFrame(*test, interpreter, 0, btDecision);
+        EXPECT_EQ(party.boarding != 0, open);
+        EXPECT_EQ(party.vehicle, open ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace zan
