@@ -242,7 +242,10 @@ void TLcfgEventItem::FrameUpdate() {
         }
         if (parallelInterpreter) {
             if (parallelInterpreter->IsIdle()) parallelInterpreter->Start(currentPage->script, id);
+            const int32_t loads = mapState().loadCount;
             parallelInterpreter->Step();
+            // A map load in the step replaced every event, this one too.
+            if (mapState().loadCount != loads) return;
         }
     }
     if (!currentPage) return;

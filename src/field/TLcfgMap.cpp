@@ -96,6 +96,7 @@ void TLcfgMap::LoadMap(bool reset) {
     PanoramaFromCamera();
     chipset_ = &game_->database().chipsets.ById(chipsetOverride ? chipsetOverride
                                                                 : game_->map().chipsetId);
+    ++loadCount;
     events.Clear();
     events.Attach(*game_);
     const TLcfEvent& unitEvents = game_->map().events;
