@@ -83,6 +83,8 @@ void TFormLcfGameMain::FormShow() {
     scenes_[scTitle] = std::make_unique<TLcfTitleScene>(game);
     scenes_[scGameOver] = std::make_unique<TLcfGameOverScene>(game);
     scenes_[scDebug] = std::make_unique<TLcfDebugScene>(game);
+    for (std::size_t n = 0; n < scenes_.size(); ++n)
+        game.SetScene(static_cast<int>(n), scenes_[n].get());
 }
 
 void TFormLcfGameMain::CreateContext() {
@@ -90,6 +92,9 @@ void TFormLcfGameMain::CreateContext() {
     options.gameFolder = gameFolder;
     options.runtimePackageFolder = runtimePackageFolder_;
     options.codePage = CodePageNumber();
+    options.testPlay = testPlay;
+    options.showLogos = showLogos;
+    options.showTitle = showTitle;
     if (commandLine_.seed) {
         options.seed = *commandLine_.seed;
     } else if (!commandLine_.headless) {
@@ -141,6 +146,7 @@ void TFormLcfGameMain::FormCloseQuery() {
 
 void TFormLcfGameMain::SetScene(int number, std::unique_ptr<TLcfScene> scene) {
     scenes_.at(static_cast<std::size_t>(number)) = std::move(scene);
+    if (context_) context_->SetScene(number, scenes_.at(static_cast<std::size_t>(number)).get());
 }
 
 void TFormLcfGameMain::ResetToStart() {

@@ -19,12 +19,15 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
       seed_(options.seed),
+      testPlay_(options.testPlay),
+      showTitle_(options.showTitle),
       input_(draw.platform()),
       codePage_(options.codePage),
       toUtf8_("CP" + std::to_string(options.codePage), "UTF-8"),
       lookup_(std::move(options.gameFolder), std::move(options.runtimePackageFolder)),
       glyphs_(RequireGlyphs(std::move(options.glyphs))),
       state_(*this) {
+    showLogos = options.showLogos;
     random_.Seed(seed_);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
@@ -51,6 +54,15 @@ void TGameContext::LoadGameData() {
     database_.LoadFromFile(lookup_.GameFile(TLcfDataBase::kFileName));
     map_.dataBase = &database_;
     state_.Reset(database_);
+}
+
+void TGameContext::SetScene(int number, TLcfScene* scene) {
+    scenes_.at(static_cast<std::size_t>(number)) = scene;
+}
+
+TLcfScene* TGameContext::scene(int number) const {
+    if (number < 0 || number >= static_cast<int>(scenes_.size())) return nullptr;
+    return scenes_[static_cast<std::size_t>(number)];
 }
 
 void TGameContext::LoadMap(std::int32_t mapId) {

@@ -2,6 +2,7 @@
 // input, audio, files, random numbers, text) and the game-state root.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,11 +23,17 @@
 
 namespace zan {
 
+class TLcfScene;
+
 struct TGameContextOptions {
     std::string gameFolder;            // with a trailing '/'
     std::string runtimePackageFolder;  // with a trailing '/', or empty
     int codePage = TCodePage::kDefault;
     std::uint32_t seed = 0;
+    // Start-up facts the scenes follow: test play, logos and the title picture.
+    bool testPlay = false;
+    bool showLogos = true;
+    bool showTitle = true;
     // The audio library's options (its output, soundfont, synth); a null output plays headless.
     TMelvoxOptions audio;
     // Required: the fonts text is drawn with.
@@ -61,6 +68,14 @@ public:
     TLcfMap& map() { return map_; }
     TLcfgSaveData& state() { return state_; }
     std::uint32_t seed() const { return seed_; }
+    bool testPlay() const { return testPlay_; }
+    // Logos are shown once per run: the title clears this after showing them.
+    bool showLogos = true;
+    bool showTitle() const { return showTitle_; }
+    // The nine scene objects by number, registered by their owner (the main window); empty
+    // entries stand for scenes a test did not build.
+    void SetScene(int number, TLcfScene* scene);
+    TLcfScene* scene(int number) const;
 
     // Game text (code-page bytes) as UTF-8, for file names, the window title and the state dump;
     // a byte that does not convert becomes U+FFFD.
@@ -70,6 +85,9 @@ private:
     TVeloraDraw& draw_;
     TMelvox audio_;
     std::uint32_t seed_;
+    bool testPlay_;
+    bool showTitle_;
+    std::array<TLcfScene*, 9> scenes_{};
     TRandom random_;
     TMultiInput input_;
     TCodePage codePage_;

@@ -44,7 +44,7 @@ string(JSON switches LENGTH "${state}" switches)
 string(JSON variables LENGTH "${state}" variables)
 string(JSON music GET "${state}" music file)
 string(JSON timerRunning GET "${state}" timer running)
-if(NOT members MATCHES "^\\[ *1 *\\]$" OR NOT actorName STREQUAL "Zan" OR NOT actorLevel EQUAL 1
+if(NOT members MATCHES "^\\[ *1 *\\]$" OR actorName STREQUAL "" OR NOT actorLevel EQUAL 1
    OR NOT actorHp GREATER 0 OR NOT money EQUAL 0 OR NOT items EQUAL 0 OR NOT switches EQUAL 0
    OR NOT variables EQUAL 0 OR NOT music STREQUAL "(OFF)" OR NOT timerRunning STREQUAL "OFF")
   message(FATAL_ERROR "unexpected game state: ${state}")

@@ -29,12 +29,12 @@ public:
     TLcfgSaveData(const TLcfgSaveData&) = delete;
     TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
 
-    // Gives every state object the game it lives in; done once by the game context.
+    // Gives the field world the game it lives in; done once by the game context.
     void Attach(TGameContext& game);
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
-    // The same, in the order of the save file: system state, actors, party.
+    // The same, in the order of the save file: system state, actors, party, then the field.
     void ResetAll();
 
     // What the field world asks of the rest of the game.
@@ -57,8 +57,8 @@ public:
     TLcfgCommonEvent commonEvents;
 
 private:
-    std::unique_ptr<TLcfgFieldLinks> links_;
     TGameContext& game_;
+    std::unique_ptr<TLcfgFieldLinks> links_;
 };
 
 }  // namespace zan

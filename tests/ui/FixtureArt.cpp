@@ -1,0 +1,103 @@
+// Pictures drawn by the tests themselves.
+#include "FixtureArt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "graphics/TPngWriter.h"
+
+namespace zan {
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TVeloraSheet MakeFixtureSystemGraphic() {
+    TVeloraSheet sheet(160, 80);
+    // Palette: 1-15 wallpaper blues, 16-19 frame greys, 20-23 cursor, 24 arrows, 32 + c swatch c.
+    for (int i = 1; i < 16; ++i) sheet.SetPaletteEntry(i, 8 * i, 16 + 8 * i, 120 + 8 * i);
+    for (int i = 0; i < 4; ++i)
+        sheet.SetPaletteEntry(16 + i, 150 + 30 * i, 150 + 30 * i, 160 + 30 * i);
+    sheet.SetPaletteEntry(20, 255, 220, 64);
+    sheet.SetPaletteEntry(21, 255, 160, 32);
+    sheet.SetPaletteEntry(22, 255, 255, 160);
+    sheet.SetPaletteEntry(23, 200, 100, 0);
+    sheet.SetPaletteEntry(24, 255, 255, 255);
+    sheet.SetPaletteEntry(25, 16, 16, 16);  // text shadow
+    sheet.SetPaletteEntry(26, 40, 40, 80);  // backdrop
+    for (int c = 0; c < 20; ++c) {
+        sheet.SetPaletteEntry(32 + c, (c * 53) % 256, 255 - (c * 29) % 200, (c * 97) % 256);
+    }
+    sheet.SetPaletteEntry(32, 255, 255, 255);  // colour 0 white
+    sheet.SetPaletteEntry(35, 128, 128, 128);  // colour 3 grey (disabled)
+    for (int yy = 0; yy < 32; ++yy)
+        for (int xx = 0; xx < 32; ++xx)
+            sheet.Row(yy)[xx] = static_cast<std::uint8_t>(1 + (xx + yy) * 14 / 62);
+    // Frame: an outer light line and an inner dark one, index 0 inside.
+    for (int yy = 0; yy < 32; ++yy)
+        for (int xx = 0; xx < 32; ++xx) {
+            const int edge = std::min(std::min(xx, yy), std::min(31 - xx, 31 - yy));
+            sheet.Row(yy)[32 + xx] = edge == 0 ? 19 : edge == 1 ? 16 : 0;
+        }
+    // Arrows inside the frame region's middle (40, 8) and (40, 16): small triangles.
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 16; ++col) {
+            sheet.Row(8 + row)[40 + col] = std::abs(col - 8) < row - 1 && row < 7 ? 24 : 0;
+            sheet.Row(16 + row)[40 + col] = std::abs(col - 8) < 7 - row && row > 0 ? 24 : 0;
+        }
+    for (int f = 0; f < 2; ++f)
+        for (int yy = 0; yy < 32; ++yy)
+            for (int xx = 0; xx < 32; ++xx) {
+                const int edge = std::min(std::min(xx, yy), std::min(31 - xx, 31 - yy));
+                sheet.Row(yy)[64 + 32 * f + xx] = static_cast<std::uint8_t>(edge == 0   ? 20 + 2 * f
+                                                                            : edge == 1 ? 21 + 2 * f
+                                                                                        : 0);
+            }
+    sheet.Row(32)[0] = 26;
+    sheet.Row(32)[16] = 25;
+    for (int c = 0; c < 20; ++c)
+        for (int yy = 0; yy < 16; ++yy)
+            for (int xx = 0; xx < 16; ++xx)
+                sheet.Row(48 + 16 * (c / 10) + yy)[16 * (c % 10) + xx] = 32 + c;
+    // Airship shadow: a dark disc on both layers.
+    for (int yy = 0; yy < 16; ++yy)
+        for (int xx = 0; xx < 16; ++xx) {
+            const int dx = xx - 8, dy = yy - 8;
+            if (dx * dx + 4 * dy * dy < 40)
+                sheet.Row(32 + yy)[128 + xx] = sheet.Row(32 + yy)[144 + xx] = 25;
+        }
+    sheet.RecomputeColors();
+    return sheet;
+}
+
+void ExpectGolden(const TVeloraBoard& board, const std::string& folder, const std::string& name) {
+    const char* source = std::getenv("ZAN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "ZAN_SOURCE_DIR is not set";
+    const std::string golden =
+        std::string(source) + "/tests/" + folder + "/goldens/" + name + ".png";
+    const std::string actual =
+        (std::filesystem::temp_directory_path() / ("zan-" + name + ".png")).string();
+    WriteBoardPng(board, actual);
+    const char* update = std::getenv("ZAN_UPDATE_GOLDENS");
+    if (update && std::string(update) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+        std::filesystem::copy_file(actual, golden,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    const std::string expected = ReadAll(golden);
+    ASSERT_FALSE(expected.empty()) << "missing golden " << golden;
+    EXPECT_TRUE(ReadAll(actual) == expected)
+        << "board differs from " << golden << " (see " << actual << ")";
+}
+
+}  // namespace zan

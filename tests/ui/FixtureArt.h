@@ -1,0 +1,20 @@
+// Pictures drawn by the tests themselves: a system graphic with every region marked, and the
+// golden-image check of the screen board.
+#pragma once
+
+#include <string>
+
+#include "graphics/TVeloraBoard.h"
+#include "graphics/TVeloraSheet.h"
+
+namespace zan {
+
+// A 160 by 80 system graphic: a blue gradient wallpaper, a light frame, two cursor frames,
+// arrows and twenty text swatches, each in colours of its own.
+TVeloraSheet MakeFixtureSystemGraphic();
+
+// Compares the board, written as PNG, byte for byte with tests/<folder>/goldens/<name>.png of
+// the source tree; ZAN_UPDATE_GOLDENS=1 in the environment rewrites the golden instead.
+void ExpectGolden(const TVeloraBoard& board, const std::string& folder, const std::string& name);
+
+}  // namespace zan
