@@ -77,6 +77,34 @@ TEST(Party, ArrivalTakesInheritedPlaceSettings) {
     EXPECT_FALSE(system.saveAllowed);
 }
 
+TEST(Party, CameraFollowsStepsUntilTheMapEnds) {
+    const struct {
+        int32_t w, heroX, direction;
+        int32_t scrollBefore, scrollAfter;
+    } cases[] = {
+        {40, 20, 6, 256 * 20 - 2304, 256 * 22 - 2304},  // follows two steps right
+        {40, 20, 4, 256 * 20 - 2304, 256 * 18 - 2304},
+        {20, 10, 6, 0, 0},        // a screen-wide map stays
+        {40, 36, 6, 5120, 5120},  // at the right end
+        {40, 10, 6, 256 * 10 - 2304, 256 * 12 - 2304},
+        {40, 10, 4, 256 * 10 - 2304, 0},  // the left end is 1 cell away
+    };
+    for (const auto& c : cases) {
+        TFieldFixture f;
+        f.AddMap(1, c.w, 15);
+        f.tree.start.partyMapId = 1;
+        f.tree.start.partyX = c.heroX;
+        f.tree.start.partyY = 7;
+        auto test = f.Start("follow");
+        TLcfgMap& map = test->game().state().map;
+        EXPECT_EQ(map.scrollX, c.scrollBefore);
+        TStandInInterpreter interpreter;
+        for (int i = 0; i < 16; ++i) PlayFrame(*test, interpreter, c.direction);
+        EXPECT_EQ(test->game().state().party.x, c.heroX + (c.direction == 6 ? 2 : -2));
+        EXPECT_EQ(map.scrollX, c.scrollAfter) << c.w << " " << c.heroX;
+    }
+}
+
 TEST(Party, PanMovesTheCameraOffsetAndStopsAtTheEdge) {
     TFieldFixture f;
     f.AddMap(1, 60, 40);
