@@ -1,6 +1,8 @@
 // Map events at run time.
 #include "field/TLcfgEventItem.h"
 
+#include <algorithm>
+
 #include "script/TGameContext.h"
 
 namespace zan {
@@ -29,8 +31,8 @@ void TLcfgEventItem::Reset() {
     if (parallelInterpreter) parallelInterpreter->Clear();
     LinkDefinition();
     if (!definition) return;
-    x = definition->x;
-    y = definition->y;
+    x = ClampCell(definition->x);
+    y = ClampCell(definition->y);
     mapId = game().state().party.mapId;
     SelectPage();
 }
@@ -87,18 +89,19 @@ void TLcfgEventItem::SelectPage() {
     frozen = 0;
     spriteName = p.graphicFile;
     spriteIndex = p.graphicIndex;
+    const uint8_t pageDirection = p.direction <= 3 ? p.direction : 2;
     if (!Sliding() && (!old || old->direction != p.direction || old->pattern != p.pattern)) {
-        direction = facing = p.direction;
+        direction = facing = pageDirection;
     }
-    if (p.animationType == 4 || p.animationType == 5) pattern = p.pattern;
+    if (p.animationType == 4 || p.animationType == 5) pattern = std::clamp(p.pattern, 0, 3);
     transparency = p.transparent ? 3 : 0;
-    moveFrequency = p.moveFrequency;
+    moveFrequency = std::clamp(p.moveFrequency, 1, 8);
     layer = p.layer;
     noOverlap = p.noOverlap;
     animationType = p.animationType;
-    moveSpeed = p.moveSpeed;
+    moveSpeed = std::clamp(p.moveSpeed, 1, 6);
     directionFixed = (p.animationType == 2 || p.animationType == 3 || p.animationType == 4);
-    if (directionFixed) facing = p.direction;
+    if (directionFixed) facing = pageDirection;
     const int32_t w = WaitOf(moveFrequency);
     if (p.moveType == 1) {
         waitFrames = (3 + game().random().Next(4)) * w / 5;

@@ -19,14 +19,23 @@ void StepToward(int32_t d, int32_t& x, int32_t& y) {
 }
 
 // v brought into -size/2 <= v < size/2 by whole sizes.
-int32_t IntoHalfRange(int32_t v, int32_t size) {
+int64_t IntoHalfRange(int64_t v, int64_t size) {
     if (size <= 0) return v;
-    int32_t r = (v + size / 2) % size;
+    int64_t r = (v + size / 2) % size;
     if (r < 0) r += size;
     return r - size / 2;
 }
 
+// Camera offsets and pan targets stay within a range whose sums cannot overflow.
+constexpr int64_t kOffsetLimit = int64_t{1} << 28;
+
 }  // namespace
+
+int32_t TLcfgParty::ClampOffset(int64_t v) {
+    return static_cast<int32_t>(std::clamp(v, -kOffsetLimit, kOffsetLimit));
+}
+
+namespace {}  // namespace
 
 // clang-format off
 void TLcfgParty::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) {
@@ -59,6 +68,12 @@ void TLcfgParty::Reset() {
 
 void TLcfgParty::LoadFromStream(TReadStream& stream) {
     TLcfgCharacter::LoadFromStream(stream);
+    cameraX = ClampOffset(cameraX);
+    cameraY = ClampOffset(cameraY);
+    panTargetX = ClampOffset(panTargetX);
+    panTargetY = ClampOffset(panTargetY);
+    panSpeed = std::clamp(panSpeed, 1, 1 << 20);
+    encounterSteps = std::max(encounterSteps, 0);
     if (Attached() && mapId != 0) mapState().LoadMap(false);
 }
 
@@ -119,10 +134,10 @@ void TLcfgParty::AdvanceMovement(int32_t step) {
     TLcfgCharacter::AdvanceMovement(step);
     TLcfgMap& map = mapState();
     if (cameraFollows) {
-        int32_t hx = 256 * x - map.scrollX - cameraX;
-        int32_t hy = 256 * y - map.scrollY - cameraY;
-        if (map.LoopsX()) hx = IntoHalfRange(hx, 256 * map.Width());
-        if (map.LoopsY()) hy = IntoHalfRange(hy, 256 * map.Height());
+        int64_t hx = int64_t{256} * x - map.scrollX - cameraX;
+        int64_t hy = int64_t{256} * y - map.scrollY - cameraY;
+        if (map.LoopsX()) hx = IntoHalfRange(hx, int64_t{256} * map.Width());
+        if (map.LoopsY()) hy = IntoHalfRange(hy, int64_t{256} * map.Height());
         if (wasJumping) {
             if (x != jumpStartX) map.ScrollRight(step * (x - jumpStartX));
             if (y != jumpStartY) map.ScrollDown(step * (y - jumpStartY));
@@ -328,8 +343,8 @@ void TLcfgParty::SetPosition(int32_t map, int32_t newX, int32_t newY) {
     if (aboard && Vehicle()) Vehicle()->SetPosition(map, newX, newY);
     if (map == oldMap) {
         TLcfgMap& state = mapState();
-        state.SetScrollX(256 * newX - cameraX);
-        state.SetScrollY(256 * newY - cameraY);
+        state.SetScrollX(256 * x - cameraX);  // bounded cell and offset: no overflow
+        state.SetScrollY(256 * y - cameraY);
         game().state().panorama.SyncToCamera();
     } else {
         ResetAnimation();
@@ -351,6 +366,7 @@ void TLcfgParty::FrameUpdate() {
     if (leaving && !Sliding()) leaving = 0;
     if (aboard && Vehicle()) Vehicle()->FollowParty();
     TLcfgMap& map = mapState();
+    // Offsets and speed are bounded (kOffsetLimit), so these sums stay in range.
     if (panTargetX < cameraX) {
         const int32_t next = std::max(cameraX - panSpeed, panTargetX);
         if (map.ScrollRight(cameraX - next)) cameraX = next;
@@ -378,10 +394,11 @@ int32_t TLcfgParty::PanSpeedOf(int32_t speed) {
 }
 
 void TLcfgParty::PanCamera(int32_t d, int32_t cells, int32_t speed) {
-    if (d == 0) panTargetY += 256 * cells;
-    if (d == 1) panTargetX -= 256 * cells;
-    if (d == 2) panTargetY -= 256 * cells;
-    if (d == 3) panTargetX += 256 * cells;
+    const int64_t n = int64_t{256} * cells;
+    if (d == 0) panTargetY = ClampOffset(panTargetY + n);
+    if (d == 1) panTargetX = ClampOffset(panTargetX - n);
+    if (d == 2) panTargetY = ClampOffset(panTargetY - n);
+    if (d == 3) panTargetX = ClampOffset(panTargetX + n);
     panSpeed = PanSpeedOf(speed);
 }
 
@@ -392,10 +409,10 @@ void TLcfgParty::ResetPan(int32_t speed) {
 }
 
 int32_t TLcfgParty::PanFramesLeft() const {
-    const int32_t s = std::max(panSpeed, 1);
-    const int32_t fx = (std::abs(panTargetX - cameraX) + s - 1) / s;
-    const int32_t fy = (std::abs(panTargetY - cameraY) + s - 1) / s;
-    return std::max(fx, fy);
+    const int64_t s = std::max(panSpeed, 1);
+    const int64_t fx = (std::llabs(int64_t{panTargetX} - cameraX) + s - 1) / s;
+    const int64_t fy = (std::llabs(int64_t{panTargetY} - cameraY) + s - 1) / s;
+    return static_cast<int32_t>(std::max(fx, fy));
 }
 
 void TLcfgParty::StepThrough(uint8_t throughAfter) {
@@ -409,6 +426,7 @@ bool TLcfgParty::VehicleAction() {
     TLcfgSystem& system = state.system;
     TLcfgMap& map = mapState();
     if (direction > 3) direction = facing;
+    if (direction > 3) return false;
     int32_t fx = x, fy = y;
     StepToward(direction, fx, fy);
     fx = map.WrapX(fx);
@@ -537,7 +555,8 @@ void TLcfgParty::CheckEncounter() {
     if (s <= 0) return;
     const TLcfGroundItem* terrain = game().database().terrains.FindById(TerrainId());
     const int32_t rate = terrain ? terrain->encounterRate : 100;
-    encounterSteps += rate;
+    encounterSteps = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{encounterSteps} + std::max(rate, 0), INT32_MAX));
     if (1000.0 * EncounterChance(encounterSteps, s, rate) > game().random().Next(1000)) {
         encounterSteps = 0;
         encounterPending = 1;
