@@ -39,7 +39,6 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     messagePool_ = std::make_unique<TLcfMessagePool>();
     messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
-    state_.Attach(*this);
     ConnectScripts(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {

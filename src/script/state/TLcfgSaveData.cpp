@@ -7,15 +7,13 @@ namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
     : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()) {
-    // What the skill and item rules ask of the field, answered by the field state held here. The
-    // teleport list always holds the escape position as entry 0, so more than one entry means a
-    // destination was memorised; an escape position counts once it names a map.
+    Attach(game);
+    // What the skill and item rules ask of the field, answered by the field state held here: the
+    // teleport list with its escape position (entry 0), and whether that position names a map.
     hooks.teleportDestinationCount = [this] { return teleports.Count(); };
-    hooks.escapeDestinationSet = [this] {
-        const TLcfgTeleportItem* escape = teleports.FindById(0);
-        return escape && escape->targetMap != 0;
-    };
+    hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
     hooks.heroAboard = [this] { return party.aboard != 0; };
+    hooks.refreshMapEvents = [this] { map.RefreshPages(); };
 }
 
 void TLcfgSaveData::Attach(TGameContext& game) {

@@ -64,6 +64,7 @@ public:
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
 
     TLcfgSaveHeader header;
+
     TLcfgSystem system;
     TLcfgPlayer actors;
     TLcfgPartyInfo partyInfo;
