@@ -8,6 +8,7 @@
 #include <iostream>
 #include <new>
 
+#include "LogoPictures.h"
 #include "app/core/TIniFile.h"
 #include "app/core/VeloraExceptions.h"
 #include "app/dump/TStateDump.h"
@@ -18,7 +19,6 @@
 #include "field/TLcfFieldScene.h"
 #include "field/TLcfGameOverScene.h"
 #include "field/TLcfTitleScene.h"
-#include "LogoPictures.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraResources.h"
 #include "platform/TFileSystem.h"

@@ -111,11 +111,13 @@ void TLcfFieldScene::ExecuteTeleport() {
 
 void TLcfFieldScene::RefreshAfterTeleport() {
     TLcfgSaveData& state = game().state();
-    for (int32_t i = 0; i < state.map.events.Count(); ++i) state.map.events.ItemAt(i)->updatedThisFrame = 0;
+    for (int32_t i = 0; i < state.map.events.Count(); ++i)
+        state.map.events.ItemAt(i)->updatedThisFrame = 0;
     for (int32_t i = 0; i < state.commonEvents.Count(); ++i) {
         state.commonEvents.RunParallel(*state.commonEvents.ItemAt(i));
     }
-    for (int32_t i = 0; i < state.map.events.Count(); ++i) state.map.events.ItemAt(i)->FrameUpdate();
+    for (int32_t i = 0; i < state.map.events.Count(); ++i)
+        state.map.events.ItemAt(i)->FrameUpdate();
 }
 
 void TLcfFieldScene::StartBattle() {
