@@ -2,6 +2,12 @@
 
 add_library(zan_options INTERFACE)
 target_compile_options(zan_options INTERFACE -Wall -Wextra -Wshadow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # gcc 12 at -O3 reports copies and compares inside its own string and container code as
+  # overlapping or oversized (false alarms on inlined library code); the sanitizer build checks
+  # the real accesses.
+  target_compile_options(zan_options INTERFACE -Wno-restrict -Wno-stringop-overread)
+endif()
 if(ZAN_WERROR)
   target_compile_options(zan_options INTERFACE -Werror)
 endif()

@@ -19,6 +19,13 @@ public:
         : std::runtime_error("Cannot open file " + path) {}
 };
 
+// A file that cannot be created or written.
+class EFileCreateError : public std::runtime_error {
+public:
+    explicit EFileCreateError(const std::string& path)
+        : std::runtime_error("Cannot create file " + path) {}
+};
+
 // A checked look-up by id or by position that found nothing ("Invalid Hero", ...).
 class ELookupError : public std::runtime_error {
 public:

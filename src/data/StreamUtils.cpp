@@ -1,8 +1,11 @@
 // The number and string primitives of the chunked record format, and whole-file reading.
 #include "data/StreamUtils.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <system_error>
 
 namespace zan {
 
@@ -21,8 +24,9 @@ void WriteVarInt(TWriteStream& stream, uint32_t value, bool withCount) {
 
 void ReadVarString(TReadStream& stream, std::string& out) {
     uint32_t length = ReadVarInt(stream);
-    const uint8_t* p = stream.Take(length);  // checked against what remains before any allocation
-    out.assign(reinterpret_cast<const char*>(p), length);
+    // Checked against what remains before any allocation.
+    std::span<const uint8_t> p = stream.Take(length);
+    out.assign(reinterpret_cast<const char*>(p.data()), length);
 }
 
 void WriteVarString(TWriteStream& stream, std::string_view text) {
@@ -33,28 +37,36 @@ void WriteVarString(TWriteStream& stream, std::string_view text) {
 void CheckSignature(TReadStream& stream, std::string_view signature) {
     uint32_t length = ReadVarInt(stream);
     if (length != signature.size()) throw EStreamReadError();
-    const uint8_t* p = stream.Take(length);
-    if (std::memcmp(p, signature.data(), length) != 0) throw EStreamReadError();
+    if (std::memcmp(stream.Take(length).data(), signature.data(), length) != 0)
+        throw EStreamReadError();
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    // A folder opens on some systems but is no file to read.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw EFileOpenError(path);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) throw EFileOpenError(path);
-    try {
-        // A folder opens but cannot be read; the library reports that by an exception.
-        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) throw EFileOpenError(path);
-        return bytes;
-    } catch (const std::ios_base::failure&) {
-        throw EFileOpenError(path);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
+    // One read of the stated size, then on to the end in case the file grew meanwhile.
+    std::string bytes;
+    std::uintmax_t stated = std::filesystem::file_size(path, error);
+    if (!error && stated < bytes.max_size()) bytes.resize(static_cast<size_t>(stated));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    char chunk[16384];
+    while (!std::ferror(file) && !std::feof(file)) {
+        size_t n = std::fread(chunk, 1, sizeof chunk, file);
+        bytes.append(chunk, n);
     }
+    if (std::ferror(file)) throw EFileOpenError(path);
+    return bytes;
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) throw EFileOpenError(path);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw EFileOpenError(path);
+    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file) file.close();
+    if (!file) throw EFileCreateError(path);
 }
 
 }  // namespace zan

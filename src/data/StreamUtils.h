@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,16 @@ namespace zan {
 static_assert(std::endian::native == std::endian::little,
               "blocks are copied as stored: the host must be little-endian");
 
-// A bounds-checked reader over bytes it does not own. Every read past the end raises
-// EStreamReadError, so malformed data can never make us read outside the buffer.
+// A bounds-checked reader over bytes it does not own, for data files and pictures alike. Every
+// read past the end raises EStreamReadError, so malformed data can never make us read outside
+// the buffer.
 class TReadStream {
 public:
     TReadStream(const void* bytes, size_t length)
         : data(static_cast<const uint8_t*>(bytes)), size(length) {}
     explicit TReadStream(std::string_view bytes) : TReadStream(bytes.data(), bytes.size()) {}
+    explicit TReadStream(std::span<const uint8_t> bytes)
+        : TReadStream(bytes.data(), bytes.size()) {}
     template <class T>
     requires std::same_as<T, std::string>
     explicit TReadStream(T&&) = delete;  // would view a temporary string
@@ -44,16 +48,30 @@ public:
         if (pos >= size) throw EStreamReadError();
         return data[pos++];
     }
-    // Returns a pointer to the next count bytes and moves past them.
-    const uint8_t* Take(size_t count) {
+    // The next count bytes, which must be there; moves past them.
+    std::span<const uint8_t> Take(size_t count) {
         if (count > Remaining()) throw EStreamReadError();
-        const uint8_t* p = data + pos;
+        std::span<const uint8_t> part(data + pos, count);
         pos += count;
-        return p;
+        return part;
     }
     void ReadBytes(void* out, size_t count) {
-        const uint8_t* p = Take(count);
-        if (count != 0) std::memcpy(out, p, count);
+        std::span<const uint8_t> part = Take(count);
+        if (count != 0) std::memcpy(out, part.data(), count);
+    }
+    // Fixed-width numbers of picture headers.
+    uint8_t U8() { return ReadByte(); }
+    uint16_t U16Le() {
+        std::span<const uint8_t> b = Take(2);
+        return static_cast<uint16_t>(b[0] | b[1] << 8);
+    }
+    uint32_t U32Le() {
+        std::span<const uint8_t> b = Take(4);
+        return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+    }
+    uint32_t U32Be() {
+        std::span<const uint8_t> b = Take(4);
+        return static_cast<uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
     }
 
 private:
@@ -110,7 +128,11 @@ void CheckSignature(TReadStream& stream, std::string_view signature);
 
 // Reads a whole file into memory; EFileOpenError when it cannot be opened or read.
 std::string ReadWholeFile(const std::string& path);
-// Writes bytes to a file, replacing it; EFileOpenError when it cannot be created or written.
+// Writes bytes to a file, replacing it; EFileCreateError when it cannot be created or written.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
+inline void WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
+    WriteWholeFile(path,
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 }  // namespace zan

@@ -1,12 +1,14 @@
 // The numbered-list operations and the list encoding of the chunked record format.
 #include "data/TCatalog.h"
 
+#include <algorithm>
+
 namespace zan {
 
 std::unique_ptr<TCatalogItem> TCatalog::CreateItem(int32_t id) const {
     std::unique_ptr<TCatalogItem> item = factory();
     item->SetId(id);
-    item->Reset();
+    item->Created();  // a new record already equals a reset one
     return item;
 }
 
@@ -31,13 +33,15 @@ void TCatalog::LoadFromStream(TReadStream& stream) {
         // Every entry takes at least two bytes (its id and the record's end), so a larger
         // count cannot be genuine.
         if (count > stream.Remaining() / 2) throw EStreamReadError();
+        TLoader loader(*this, count);
         for (uint32_t n = 0; n < count; ++n) {
             int32_t id = static_cast<int32_t>(ReadVarInt(stream));
-            int32_t before = Count();
-            TCatalogItem& item = FindOrCreate(id);
-            item.freshlyReset = Count() != before;  // just created, so already reset
+            bool created = false;
+            TCatalogItem& item = loader.Entry(id, created);
+            item.freshlyReset = created;  // just created, so already reset
             item.LoadFromStream(stream);
         }
+        loader.Finish();
     } catch (...) {
         Clear();
         throw;
@@ -57,26 +61,81 @@ TCatalogItem* TCatalog::ItemAt(int32_t index) const {
     return items[static_cast<size_t>(index)].get();
 }
 
+size_t TCatalog::LowerBound(int32_t id) const {
+    auto it = std::lower_bound(items.begin(), items.end(), id,
+                               [](const auto& item, int32_t value) { return item->id < value; });
+    return static_cast<size_t>(it - items.begin());
+}
+
 TCatalogItem* TCatalog::FindById(int32_t id) const {
     if (items.empty() || id > items.back()->id) return nullptr;
+    // The usual case of ids 1, 2, 3 ... without gaps, then a binary search (ids ascend).
     if (id >= 1 && id <= Count() && items[static_cast<size_t>(id - 1)]->id == id) {
         return items[static_cast<size_t>(id - 1)].get();
     }
-    for (const auto& item : items) {
-        if (item->id == id) return item.get();
-    }
-    return nullptr;
+    size_t at = LowerBound(id);
+    return at < items.size() && items[at]->id == id ? items[at].get() : nullptr;
 }
 
 TCatalogItem& TCatalog::FindOrCreate(int32_t id) {
     if (!items.empty() && id <= items.back()->id) {
-        for (auto it = items.begin(); it != items.end(); ++it) {
-            if ((*it)->id == id) return **it;
-            if ((*it)->id > id) return **items.insert(it, CreateItem(id));
-        }
+        if (TCatalogItem* found = FindById(id)) return *found;
+        auto at = items.begin() + static_cast<std::ptrdiff_t>(LowerBound(id));
+        return **items.insert(at, CreateItem(id));
     }
     items.push_back(CreateItem(id));
     return *items.back();
+}
+
+TCatalog::TLoader::TLoader(TCatalog& target, uint32_t count) : list(target), expected(count) {
+    list.items.reserve(list.items.size() + count);
+}
+
+void TCatalog::TLoader::Index(TCatalogItem* item) {
+    size_t mask = slots.size() - 1;
+    size_t at = static_cast<uint32_t>(item->id) * 2654435761u & mask;
+    while (slots[at]) at = (at + 1) & mask;
+    slots[at] = item;
+}
+
+TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
+    auto& items = list.items;
+    created = false;
+    if (ordered) {
+        if (items.empty() || id > items.back()->id) {
+            items.push_back(list.CreateItem(id));
+            created = true;
+            return *items.back();
+        }
+        if (TCatalogItem* found = list.FindById(id)) return *found;
+        // From here on ids come in any order: index every entry there is or will be, with
+        // the table at most half full.
+        ordered = false;
+        size_t size = 16;
+        while (size < 2 * (items.size() + expected)) size *= 2;
+        slots.assign(size, nullptr);
+        for (const auto& item : items) Index(item.get());
+    }
+    size_t mask = slots.size() - 1;
+    for (size_t at = static_cast<uint32_t>(id) * 2654435761u & mask; slots[at];
+         at = (at + 1) & mask) {
+        if (slots[at]->id == id) return *slots[at];
+    }
+    items.push_back(list.CreateItem(id));
+    Index(items.back().get());
+    created = true;
+    return *items.back();
+}
+
+void TCatalog::TLoader::Finish() {
+    if (ordered) return;
+    // Sorted by their ids alone, so the comparisons need not reach into the entries.
+    std::vector<std::pair<int32_t, std::unique_ptr<TCatalogItem>>> keyed;
+    keyed.reserve(list.items.size());
+    for (auto& item : list.items) keyed.emplace_back(item->id, std::move(item));
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) list.items[i] = std::move(keyed[i].second);
 }
 
 TCatalogItem& TCatalog::Append() {
@@ -88,12 +147,11 @@ TCatalogItem& TCatalog::Append() {
 }
 
 void TCatalog::DeleteAndRenumber(int32_t id) {
-    for (auto it = items.begin(); it != items.end(); ++it) {
-        if ((*it)->id != id) continue;
-        it = items.erase(it);
-        for (; it != items.end(); ++it) (*it)->SetId((*it)->id - 1);
-        return;
-    }
+    TCatalogItem* found = FindById(id);
+    if (!found) return;
+    auto it = items.begin() + static_cast<std::ptrdiff_t>(LowerBound(id));
+    it = items.erase(it);
+    for (; it != items.end(); ++it) (*it)->SetId((*it)->id - 1);
 }
 
 void TCatalog::ResetEntries(int32_t count) {

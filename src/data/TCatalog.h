@@ -46,6 +46,31 @@ public:
     std::unique_ptr<TCatalogItem> CreateItem(int32_t id) const;
 
 protected:
+    // Finds or creates the entries of the ids a list reads, in any order: new entries are
+    // appended and the list is sorted once at the end, so n ids cost n log n even when the
+    // file stores them in descending order.
+    class TLoader {
+    public:
+        // count: how many ids will be read (room is made for that many new entries).
+        TLoader(TCatalog& target, uint32_t count);
+        // The entry of id; created tells whether it is new (and so already reset).
+        TCatalogItem& Entry(int32_t id, bool& created);
+        // Puts the entries back in ascending id order.
+        void Finish();
+
+    private:
+        void Index(TCatalogItem* item);
+
+        TCatalog& list;
+        uint32_t expected;
+        bool ordered = true;  // every id so far was above the ones before
+        // Filled once ordered is lost: an open-addressed table of the entries by id.
+        std::vector<TCatalogItem*> slots;
+    };
+
+    // The position of the first entry whose id is not below id.
+    size_t LowerBound(int32_t id) const;
+
     std::vector<std::unique_ptr<TCatalogItem>> items;
 
 private:

@@ -15,9 +15,11 @@ constexpr int32_t kLastChunkId = 999;
 
 template <class T>
 void ResizeFromBytes(void* target, const uint8_t* p, size_t length) {
+    // A trailing partial element is kept with its missing high bytes 0, so no stored byte is
+    // lost (written again, the block holds whole elements).
     auto& vec = *static_cast<std::vector<T>*>(target);
-    vec.resize(length / sizeof(T));  // a trailing partial element cannot be held and is dropped
-    if (!vec.empty()) std::memcpy(vec.data(), p, vec.size() * sizeof(T));
+    vec.assign((length + sizeof(T) - 1) / sizeof(T), T{0});
+    if (length != 0) std::memcpy(vec.data(), p, length);
 }
 
 template <class T>
@@ -155,7 +157,7 @@ void TCatalogBaseItem::ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32
             if (length == static_cast<uint32_t>(d.size)) stream.ReadBytes(d.target, length);
             break;
         case ckVariable: {
-            const uint8_t* p = stream.Take(length);
+            const uint8_t* p = stream.Take(length).data();
             switch (d.element) {
                 case etU8:
                     ResizeFromBytes<uint8_t>(d.target, p, length);
@@ -170,7 +172,7 @@ void TCatalogBaseItem::ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32
             break;
         }
         case ckString: {
-            const uint8_t* p = stream.Take(length);
+            const uint8_t* p = stream.Take(length).data();
             static_cast<std::string*>(d.target)->assign(reinterpret_cast<const char*>(p), length);
             break;
         }

@@ -15,6 +15,8 @@ public:
     TCatalogBaseItem(const TCatalogBaseItem&) = delete;
     TCatalogBaseItem& operator=(const TCatalogBaseItem&) = delete;
     virtual ~TCatalogBaseItem() = default;
+    // Every record class starts in its reset state: its members are initialised to the reset
+    // values, so a new record needs no Reset.
 
     // Fills d for a chunk id, or leaves its kind at ckNone. The set of described ids must not
     // depend on the record's state; a chunk left out when writing uses d.OmitIf. forReading is
@@ -53,6 +55,9 @@ public:
     int32_t id = 0;
 
     virtual void SetId(int32_t newId) { id = newId; }
+    // Called on a new list entry once its id is set. Construction gives every record its
+    // reset state, so only a reset that depends on the id is left to do here.
+    virtual void Created() {}
 };
 
 }  // namespace zan

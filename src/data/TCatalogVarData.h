@@ -180,12 +180,27 @@ struct TCatalogVarData {
 
 private:
     void Begin(TChunkKind k, const char* fieldName, void* field, int32_t n) {
-        // Every member's initial value is zero (kind is set below), so this is a plain clear.
-        *this = TCatalogVarData();
+        // Member by member: a copy of a cleared temporary is built on the stack and read back
+        // in wider words, which stalls on this path that runs for every chunk.
         kind = k;
         name = fieldName;
         target = field;
         size = n;
+        defaultInt = 0;
+        defaultByte = 0;
+        defaultReal = 0;
+        omitEmpty = false;
+        resetInt = 0;
+        resetReal = 0;
+        resetString = nullptr;
+        resetCount = 0;
+        keepOnReset = false;
+        element = etU8;
+        scalar = false;
+        view = bvNumbers;
+        lengthOf = nullptr;
+        lengthElement = etU8;
+        omit = false;
     }
     TCatalogVarData& SetBlockOf(const char* fieldName, void* vec, size_t bytes, TElementType e) {
         SetGeneral(ckVariable, fieldName, vec, static_cast<int32_t>(bytes));

@@ -1,9 +1,7 @@
 // Chunks of the battle animation records and the animation list's own reading.
 #include "data/TLcfAnimation.h"
 
-#include <algorithm>
 #include <cstring>
-#include <unordered_set>
 
 namespace zan {
 
@@ -62,12 +60,12 @@ void TLcfAnimationItem::ReadFromList(TReadStream& stream) {
     // Comparing the bytes costs far less than parsing them, and unlike skipping by the old
     // length alone it cannot misread a file that changed behind an unchanged size and time.
     if (read && stream.Remaining() >= readBytes.size() &&
-        std::memcmp(stream.Take(0), readBytes.data(), readBytes.size()) == 0) {
+        std::memcmp(stream.Take(0).data(), readBytes.data(), readBytes.size()) == 0) {
         stream.Skip(readBytes.size());
         return;
     }
     size_t start = stream.Position();
-    const uint8_t* first = stream.Take(0);
+    const uint8_t* first = stream.Take(0).data();
     LoadFromStream(stream);  // resets first, which forgets the old copy
     readBytes.assign(reinterpret_cast<const char*>(first), stream.Position() - start);
     read = true;
@@ -78,18 +76,17 @@ void TLcfAnimation::LoadFromStream(TReadStream& stream) {
         uint32_t count = ReadVarInt(stream);
         // Every entry takes at least two bytes (its id and the record's end).
         if (count > stream.Remaining() / 2) throw EStreamReadError();
+        // Only the entries beyond the stored count go; the others are found again by id.
         while (static_cast<uint32_t>(Count()) > count) items.pop_back();
-        std::unordered_set<int32_t> stored;
+        TLoader loader(*this, count);
         for (uint32_t n = 0; n < count; ++n) {
             int32_t id = static_cast<int32_t>(ReadVarInt(stream));
-            int32_t before = Count();
-            TLcfAnimationItem& item = FindOrCreate(id);
-            item.freshlyReset = Count() != before;  // just created, so already reset
+            bool created = false;
+            auto& item = static_cast<TLcfAnimationItem&>(loader.Entry(id, created));
+            item.freshlyReset = created;  // just created, so already reset
             item.ReadFromList(stream);
-            stored.insert(id);
         }
-        // Entries of an earlier reading that these records no longer name must not survive.
-        std::erase_if(items, [&](const auto& item) { return !stored.contains(item->id); });
+        loader.Finish();
     } catch (...) {
         Clear();
         throw;

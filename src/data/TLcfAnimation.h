@@ -67,6 +67,7 @@ public:
     uint8_t alignment = 2;  // on a target: 0 top, 1 centre, 2 bottom
     TLcfAnimationPattern frames;
 
+    TLcfAnimationItem() { frames.ResetEntries(kResetFrames); }
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
 
@@ -84,8 +85,8 @@ class TLcfAnimation : public TCatalogOf<TLcfAnimationItem> {
 public:
     TLcfAnimation() : TCatalogOf("Invalid Name Of Battle Animations") {}
 
-    // Keeps the entries it already holds and parses only records that changed; afterwards the
-    // list holds exactly the stored entries. Cleared when reading fails.
+    // Is not cleared first: drops entries from the end down to the stored count, then finds or
+    // creates each stored id and parses only records that changed. Cleared when reading fails.
     void LoadFromStream(TReadStream& stream) override;
 };
 

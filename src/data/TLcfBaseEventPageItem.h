@@ -15,6 +15,7 @@ public:
     std::vector<uint8_t> commands{0, 0, 0, 0};
     TLcfEventScriptList script;
 
+    TLcfBaseEventPageItem() { script.Decode(commands); }
     void Reset() override;
     void SaveToStream(TWriteStream& stream) override;
     void Loaded() override;

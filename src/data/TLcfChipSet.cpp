@@ -28,6 +28,13 @@ void TLcfChipSetItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
 }
 // clang-format on
 
+TLcfChipSetItem::TLcfChipSetItem() {
+    terrainIds.fill(kResetTerrain);
+    lowerPassage.fill(kResetLowerPassage);
+    upperPassage.fill(kResetUpperPassage);
+    upperPassage[0] = kResetUpperPassageFirst;
+}
+
 void TLcfChipSetItem::Reset() {
     TCatalogItem::Reset();
     upperPassage[0] = kResetUpperPassageFirst;

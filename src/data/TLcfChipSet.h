@@ -26,6 +26,7 @@ public:
     int32_t waterPattern = 0;
     int32_t waterSpeed = 0;
 
+    TLcfChipSetItem();
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
 

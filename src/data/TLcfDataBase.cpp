@@ -110,6 +110,9 @@ void TLcfDataBase::Write(TWriteStream& stream) {
 }
 
 void TLcfDataBase::SaveToFile(const std::string& path) {
+    // A saved file is a new version of the database. The count goes up here rather than in the
+    // system record's own writing, which also serves copies and the data tool's exact rebuild.
+    ++system.saveCount;
     TWriteStream stream;
     Write(stream);
     WriteWholeFile(path, stream.Bytes());

@@ -60,6 +60,7 @@ public:
     void Parse(TReadStream& stream);
     // The whole file, chunks 11 to 25 in order.
     void Write(TWriteStream& stream);
+    // Counts the save in the system record, then writes.
     void SaveToFile(const std::string& path);
 
     // The table of a top-level chunk id: a list or a record (the other is nullptr).

@@ -15,6 +15,8 @@ public:
     int32_t y = 0;
     TLcfEventPage pages;
 
+    TLcfEventItem() { pages.ResetEntries(1); }
+
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) override {
         switch (chunkId) {
             case 1:

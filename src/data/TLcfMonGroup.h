@@ -33,6 +33,7 @@ public:
     std::vector<uint8_t> terrains;
     TLcfBattleEventPage battlePages;
 
+    TLcfMonGroupItem() { battlePages.ResetEntries(1); }
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
 
     // Terrains beyond the stored set allow the troop.

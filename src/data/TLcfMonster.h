@@ -61,6 +61,7 @@ public:
     std::vector<uint8_t> attributeRanks;
     TLcfMonsterAct actions;
 
+    TLcfMonsterItem() { actions.ResetEntries(1); }
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void SaveToStream(TWriteStream& stream) override { SaveWithLimits(stream, -1, -1); }
     // Shortens the sets (a negative limit: no cap), then writes the record.

@@ -77,8 +77,16 @@ void TLcfPlayerItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
 }
 // clang-format on
 
+TLcfPlayerItem::TLcfPlayerItem() {
+    ResetStats();
+}
+
 void TLcfPlayerItem::Reset() {
     TCatalogItem::Reset();
+    ResetStats();
+}
+
+void TLcfPlayerItem::ResetStats() {
     const std::array<uint16_t, 50>* curves[kStatKinds] = {
         &kHpSpCurve,          &kHpSpCurve,          &kAttackDefenseCurve,
         &kAttackDefenseCurve, &kSpiritAgilityCurve, &kSpiritAgilityCurve};

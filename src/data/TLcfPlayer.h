@@ -57,6 +57,7 @@ public:
     int32_t attributeRankCount = 0;
     std::vector<uint8_t> attributeRanks;
 
+    TLcfPlayerItem();
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
     void SaveToStream(TWriteStream& stream) override { SaveWithLimits(stream, -1, -1); }
@@ -79,6 +80,9 @@ public:
     void SetAttributeRankCount(int32_t count) { ResizeSet(attributeRanks, count, kDefaultRank); }
     // Caps each set (a negative limit: no cap), then drops trailing default ranks.
     void ShortenSets(int32_t conditionLimit, int32_t attributeLimit);
+
+private:
+    void ResetStats();  // the built-in curves
 };
 
 class TLcfPlayer : public TLcfSetLimitedList<TLcfPlayerItem> {

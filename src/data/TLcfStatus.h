@@ -51,6 +51,10 @@ public:
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
+    // Condition 1 has reset values of its own.
+    void Created() override {
+        if (id == kFallenId) Reset();
+    }
     void Loaded() override;
 
     // Chance for rank 0 to 4 (A to E); 0 for any other rank.

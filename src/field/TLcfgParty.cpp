@@ -535,7 +535,14 @@ void TLcfgParty::CheckEncounter() {
     const TLcfGroundItem* terrain = game().database().terrains.FindById(TerrainId());
     const int32_t rate = terrain ? terrain->encounterRate : 100;
     encounterSteps += rate;
-    const double e = encounterSteps;
+    if (1000.0 * EncounterChance(encounterSteps, s, rate) > game().random().Next(1000)) {
+        encounterSteps = 0;
+        encounterPending = 1;
+    }
+}
+
+double TLcfgParty::EncounterChance(int32_t steps, int32_t s, int32_t rate) {
+    const double e = steps;
     double f;
     if (e < 20.0 * s)
         f = 1.0 / (2.0 * s);
@@ -547,11 +554,7 @@ void TLcfgParty::CheckEncounter() {
         f = 1.2 / s;
     else
         f = 1.5 / s;
-    const double p = rate * f / 100.0;
-    if (1000.0 * p > game().random().Next(1000)) {
-        encounterSteps = 0;
-        encounterPending = 1;
-    }
+    return rate * f / 100.0;
 }
 
 void TLcfgParty::StartEncounterBattle() {

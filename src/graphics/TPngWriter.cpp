@@ -3,8 +3,6 @@
 
 #include <zlib.h>
 
-#include <fstream>
-
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraErrors.h"
 #include "graphics/VeloraWriters.h"
@@ -62,14 +60,6 @@ std::vector<std::uint8_t> EncodePng(const TBitmap& bitmap) {
         PutChunk(out, "IDAT", packed.data() + at, std::min(kIdatSize, packed.size() - at));
     PutChunk(out, "IEND", nullptr, 0);
     return out;
-}
-
-void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw EVeloraError("Cannot create file " + path);
 }
 
 void WritePng(const TBitmap& bitmap, const std::string& path) {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "graphics/TByteReader.h"
+#include "data/StreamUtils.h"
 #include "graphics/VeloraErrors.h"
 #include "graphics/VeloraPicture.h"
 #include "graphics/VeloraWriters.h"
@@ -32,7 +32,7 @@ struct TBmpHeader {
     int entrySize = 4;  // palette entries: 4 bytes, 3 in the oldest header
 };
 
-TBmpHeader ReadHeader(TByteReader& in) {
+TBmpHeader ReadHeader(TReadStream& in) {
     TBmpHeader h;
     const std::uint32_t infoSize = in.U32Le();
     if (infoSize == 12) {
@@ -136,7 +136,7 @@ void ReadRunLength(std::span<const std::uint8_t> data, const TBmpHeader& h, TBit
 }  // namespace
 
 TBitmap ReadBmp(std::span<const std::uint8_t> bytes) {
-    TByteReader in(bytes);
+    TReadStream in(bytes);
     if (std::memcmp(in.Take(2).data(), "BM", 2) != 0) Invalid();
     in.Skip(8);
     const std::uint32_t offBits = in.U32Le();

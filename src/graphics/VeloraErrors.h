@@ -18,12 +18,6 @@ public:
     explicit EVeloraInvalidGraphic(const std::string& message) : EVeloraError(message) {}
 };
 
-// A picture file that ends before a header or chunk it announces.
-class EVeloraStreamRead : public EVeloraError {
-public:
-    EVeloraStreamRead() : EVeloraError("Stream read error") {}
-};
-
 inline constexpr const char* kInvalidXyz = "Invalid XYZ Image";
 inline constexpr const char* kInvalidPng = "Invalid PNG Image";
 inline constexpr const char* kUnsupportedPng = "Unsupported PNG Image";

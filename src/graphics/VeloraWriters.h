@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/StreamUtils.h"
 #include "graphics/TBitmap.h"
 
 namespace zan {
@@ -22,8 +23,6 @@ std::vector<std::uint8_t> EncodeBmp(const TBitmap& bitmap, bool runLength = fals
 // The board as 24-bit truecolour, each 5-6-5 channel widened by repeating its top bits.
 TBitmap BoardToBitmap(const TVeloraBoard& board);
 
-// Writes bytes to a file; "Cannot create file %s" when it cannot be written.
-void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void WritePng(const TBitmap& bitmap, const std::string& path);
 
 }  // namespace zan

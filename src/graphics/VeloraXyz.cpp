@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "graphics/TByteReader.h"
+#include "data/StreamUtils.h"
 #include "graphics/TInflater.h"
 #include "graphics/VeloraErrors.h"
 #include "graphics/VeloraPicture.h"
@@ -22,7 +22,7 @@ constexpr unsigned long long kSlack = 1 << 20;
 }  // namespace
 
 TBitmap ReadXyz(std::span<const std::uint8_t> bytes) {
-    TByteReader in(bytes);
+    TReadStream in(bytes);
     if (std::memcmp(in.Take(4).data(), "XYZ1", 4) != 0) throw EVeloraInvalidGraphic(kInvalidXyz);
     const int width = in.U16Le();
     const int height = in.U16Le();

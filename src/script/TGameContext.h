@@ -23,7 +23,10 @@
 
 namespace zan {
 
+class TLcfMessageWindow;
+class TLcfMessagePool;
 class TLcfScene;
+class TScriptWorld;
 
 struct TGameContextOptions {
     std::string gameFolder;            // with a trailing '/'
@@ -69,6 +72,12 @@ public:
     TLcfgSaveData& state() { return state_; }
     std::uint32_t seed() const { return seed_; }
     bool testPlay() const { return testPlay_; }
+    // The one message window and the pool of system messages it shows page by page.
+    TLcfMessageWindow& messageWindow() { return *messageWindow_; }
+    TLcfMessagePool& messagePool() { return *messagePool_; }
+    // What the interpreter asks of the field world; the field installs its own.
+    TScriptWorld& world() { return *world_; }
+    void SetWorld(std::unique_ptr<TScriptWorld> world);
     // Logos are shown once per run: the title clears this after showing them.
     bool showLogos = true;
     bool showTitle() const { return showTitle_; }
@@ -94,6 +103,9 @@ private:
     TTextConverter toUtf8_;
     TResourceLookup lookup_;
     std::unique_ptr<TGlyphSource> glyphs_;
+    std::unique_ptr<TScriptWorld> world_;
+    std::unique_ptr<TLcfMessagePool> messagePool_;
+    std::unique_ptr<TLcfMessageWindow> messageWindow_;
     TLcfMapTree mapTree_;
     TLcfDataBase database_;
     TLcfMap map_;

@@ -7,9 +7,10 @@
 namespace zan {
 namespace {
 
+// Each class starts in its reset state, as every record class does.
 class TSampleEntry : public TCatalogItem {
 public:
-    int32_t level = 0;
+    int32_t level = 1;
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) override {
         if (chunkId == 1) d.SetInteger("level", level, 1);
     }
@@ -17,7 +18,7 @@ public:
 
 class TSampleInner : public TCatalogBaseItem {
 public:
-    std::string fileName;
+    std::string fileName = "(OFF)";
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) override {
         if (chunkId == 1) d.SetString("fileName", fileName, false).ResetTo("(OFF)");
     }
@@ -28,17 +29,19 @@ class TSampleRecord : public TCatalogItem {
 public:
     std::string name;
     std::string note;
-    int32_t count = 0;
-    int32_t actorId = 0;
-    uint8_t flag = 0;
-    double rate = 0;
-    uint8_t direction = 0;
-    std::array<uint16_t, 3> table{};
+    int32_t count = 10;
+    int32_t actorId = 1;
+    uint8_t flag = 1;
+    double rate = 1.5;
+    uint8_t direction = 2;
+    std::array<uint16_t, 3> table{15, 15, 15};
     int32_t ranksLength = 0;
     std::vector<uint8_t> ranks;
-    std::vector<uint16_t> party;
+    std::vector<uint16_t> party{1};
     TSampleInner inner;
     TCatalogOf<TSampleEntry> entries;
+
+    TSampleRecord() { entries.ResetEntries(1); }
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) override {
         switch (chunkId) {
@@ -148,6 +151,14 @@ TEST(Catalog, ReadsAnyOrderRepeatsAndSkipsUnknownOrMisfitChunks) {
     EXPECT_TRUE(in2.AtEnd());
 }
 
+TEST(Catalog, BlockOfPartialLastElementKeepsEveryByte) {
+    TSampleRecord r;
+    const std::string bytes = Bytes({11, 3, 5, 1, 7, 0});
+    TReadStream in(bytes);
+    r.LoadFromStream(in);
+    EXPECT_EQ(r.party, (std::vector<uint16_t>{0x105, 7}));
+}
+
 TEST(Catalog, TruncatedOrOversizedDataRaisesReadError) {
     const std::string inputs[] = {
         "",                                        // no end
@@ -201,6 +212,46 @@ TEST(Catalog, ListOperationsKeepIdOrder) {
     }
     EXPECT_THROW(list.ByIndex(5), ELookupError);
     EXPECT_EQ(list.ByIndex(4).id, 5);
+}
+
+// A list whose entries are stored in the given id order, each entry's level its id + 100.
+std::string StoredList(const std::vector<int32_t>& ids) {
+    TWriteStream out;
+    WriteVarInt(out, static_cast<uint32_t>(ids.size()));
+    for (int32_t id : ids) {
+        WriteVarInt(out, static_cast<uint32_t>(id));
+        WriteVarInt(out, 1);
+        WriteVarInt(out, static_cast<uint32_t>(id + 100), true);
+        out.WriteByte(0);
+    }
+    return out.Release();
+}
+
+TEST(Catalog, ListReadsIdsInAnyOrderIntoAscendingEntries) {
+    const struct {
+        const char* what;
+        std::vector<int32_t> stored;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {"ascending", {1, 2, 5}, {1, 2, 5}},
+        {"descending", {9, 5, 2, 1}, {1, 2, 5, 9}},
+        {"mixed with repeats", {4, 1, 4, 3, 1, 0}, {0, 1, 3, 4}},
+        {"order lost after a repeat", {1, 2, 2, 0, -3}, {-3, 0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        TCatalogOf<TSampleEntry> list;
+        const std::string bytes = StoredList(c.stored);
+        TReadStream in(bytes);
+        list.LoadFromStream(in);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            ids.push_back(list.ItemAt(i)->id);
+            EXPECT_EQ(list.ItemAt(i)->level, list.ItemAt(i)->id + 100) << c.what;
+            EXPECT_EQ(list.FindById(list.ItemAt(i)->id), list.ItemAt(i)) << c.what;
+        }
+        EXPECT_EQ(ids, c.ids) << c.what;
+        EXPECT_EQ(list.FindById(7), nullptr) << c.what;
+    }
 }
 
 TEST(Catalog, ListReadsRepeatedIdsIntoOneEntryAndAssignCopies) {

@@ -41,7 +41,7 @@ TEST(TablesAnimation, UnchangedRecordsAreSkippedOnASecondReading) {
     EXPECT_EQ(list.ItemAt(2)->name, "anim3");
 }
 
-TEST(TablesAnimation, ChangedRecordsAreParsedAgainAndTheListFollowsTheStoredIds) {
+TEST(TablesAnimation, ChangedRecordsAreParsedAgainAndTheListKeepsEntriesUpToTheStoredCount) {
     const struct {
         const char* what;
         std::string second;
@@ -50,7 +50,8 @@ TEST(TablesAnimation, ChangedRecordsAreParsedAgainAndTheListFollowsTheStoredIds)
     } cases[] = {
         {"other bytes", AnimationList({1, 2, 3}, "x"), {1, 2, 3}, "anim3x"},
         {"fewer entries", AnimationList({1, 2}), {1, 2}, "anim2"},
-        {"other ids", AnimationList({1, 4}), {1, 4}, "anim4"},
+        // Entry 3 goes as the list is cut to two entries; entry 2 stays, unread.
+        {"other ids", AnimationList({1, 4}), {1, 2, 4}, "anim4"},
         {"more entries", AnimationList({1, 2, 3, 7}), {1, 2, 3, 7}, "anim7"},
         {"empty list", AnimationList({}), {}, ""},
     };

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "DataFiles.h"
-#include "TJsonTextCodec.h"
 #include "data/json/Json.h"
+#include "data/json/TJsonTextCodec.h"
 #include "fixtures/DataFixtures.h"
 
 namespace zan {

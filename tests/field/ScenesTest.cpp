@@ -2,7 +2,10 @@
 // folder the test writes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "../ui/FixtureArt.h"
 #include "FixtureGame.h"

@@ -43,7 +43,7 @@ TEST(PictureCommand, ConvertsEveryFormat) {
 }
 
 TEST(PictureCommand, FailsWithTheReadersMessage) {
-    WriteWholeFile("bad.png", {0x89, 'P', 'N', 'G', 1, 2, 3, 4});
+    WriteWholeFile("bad.png", std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 1, 2, 3, 4});
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunPictureCommand({"bad.png", "out.png"}), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid PNG Image\n");

@@ -56,7 +56,9 @@ TEST(GameContext, RandomDrawsAreFixedBySeed) {
         {12345, 1000, {929, 890, 316, 130, 183, 39}},
     };
     for (const auto& c : cases) {
-        TTestGame test({.gameFolder = {}, .seed = c.seed});
+        TTestGameOptions options;
+        options.seed = c.seed;
+        TTestGame test(options);
         std::vector<int> got;
         for (std::size_t i = 0; i < c.draws.size(); ++i)
             got.push_back(test.game().random().Next(c.range));
@@ -68,9 +70,11 @@ TEST(GameContext, RandomDrawsAreFixedBySeed) {
     EXPECT_EQ(random.Next(-3), 0);
 }
 
-// The demo's files copied under names of one case.
+// The demo's files copied under names of one case, in a folder of the running test's own.
 fs::path GameWithNamesIn(bool upper) {
-    const fs::path folder = fs::path(ZAN_TEST_WORK) / (upper ? "upper" : "lower");
+    const fs::path folder = fs::path(ZAN_TEST_WORK) /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() /
+                            (upper ? "upper" : "lower");
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const char* name : {"ZAN_RT.ldb", "ZAN_RT.lmt", "Map0001.lmu"}) {
@@ -89,7 +93,9 @@ TEST(GameContext, GameFilesAreFoundWhateverTheirCase) {
     for (const bool upper : {true, false}) {
         SCOPED_TRACE(upper ? "upper case" : "lower case");
         const fs::path folder = GameWithNamesIn(upper);
-        TTestGame test({.gameFolder = folder.string()});
+        TTestGameOptions options;
+        options.gameFolder = folder.string();
+        TTestGame test(options);
         EXPECT_GT(test.game().mapTree().Count(), 0);
         test.game().LoadMap(1);
         EXPECT_EQ(test.game().map().id, 1);
@@ -102,7 +108,9 @@ TEST(GameContext, GameFilesAreFoundWhateverTheirCase) {
 
 TEST(GameContext, AMissingMapNamesItsFile) {
     const fs::path folder = GameWithNamesIn(false);
-    TTestGame test({.gameFolder = folder.string()});
+    TTestGameOptions options;
+    options.gameFolder = folder.string();
+    TTestGame test(options);
     try {
         test.game().LoadMap(7);
         FAIL() << "no error";
@@ -112,9 +120,12 @@ TEST(GameContext, AMissingMapNamesItsFile) {
 }
 
 TEST(GameContext, TextBecomesUtf8ForTheOutsideWorld) {
-    TTestGame western({.gameFolder = {}, .seed = 0, .codePage = 1252});
+    TTestGameOptions options;
+    options.codePage = 1252;
+    TTestGame western(options);
     EXPECT_EQ(western.game().ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
-    TTestGame japanese({.gameFolder = {}, .seed = 0, .codePage = 932});
+    options.codePage = 932;
+    TTestGame japanese(options);
     EXPECT_EQ(japanese.game().ToUtf8("\x82\xA0"), "\xE3\x81\x82");
     // A lone lead byte cannot convert; the rest of the text still does.
     EXPECT_EQ(japanese.game().ToUtf8("A\x82"), "A\xEF\xBF\xBD");

@@ -1,11 +1,11 @@
 // Database, map tree and map unit files to JSON documents and back.
 #include "DataFiles.h"
 
-#include "RecordJson.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
 #include "data/json/Json.h"
+#include "data/json/RecordJson.h"
 
 namespace zan {
 

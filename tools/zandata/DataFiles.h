@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "TJsonTextCodec.h"
+#include "data/json/TJsonTextCodec.h"
 
 namespace zan {
 

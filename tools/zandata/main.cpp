@@ -7,8 +7,8 @@
 
 #include "DataFiles.h"
 #include "PictureCommand.h"
-#include "TJsonTextCodec.h"
 #include "data/StreamUtils.h"
+#include "data/json/TJsonTextCodec.h"
 
 namespace zan {
 

@@ -21,7 +21,9 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
     out.Int(game ? game->seed() : 0);
     if (game) {
         DumpSystem(*game, out);
+        DumpParty(*game, out);
         DumpField(*game, out);
+        DumpScript(*game, out);
     }
     out.EndObject();
     return out.Text() + "\n";

@@ -1,5 +1,4 @@
-// A small JSON document model, parser and streaming writer: the data tool's documents and the
-// player's state dump.
+// A small JSON document model, parser and streaming writer for the records' JSON.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game), links_(std::make_unique<TLcfgFieldLinks>()) {}
+    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()) {}
 
 void TLcfgSaveData::Attach(TGameContext& game) {
     map.Attach(game);
@@ -27,6 +27,9 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 
 void TLcfgSaveData::ResetAll() {
     system.Reset();
+    actors.ResetAll(game_);
+    partyInfo.Reset();
+    scripter.Reset();
     map.Reset();
     party.Reset();
     boat.Reset();

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "battle/TLcfgPartyInfo.h"
+#include "battle/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
 #include "field/TLcfgCommonEvent.h"
 #include "field/TLcfgFieldLinks.h"
@@ -12,7 +14,9 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
+#include "script/TLcfgScripter.h"
 #include "script/state/TLcfgSystem.h"
+#include "script/state/TStateHooks.h"
 
 namespace zan {
 
@@ -26,18 +30,26 @@ public:
     TLcfgSaveData(const TLcfgSaveData&) = delete;
     TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
 
-    // Gives every field state object the game it lives in; done once by the game context.
+    // Gives the field world the game it lives in; done once by the game context.
     void Attach(TGameContext& game);
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
+    // The same, in the order of the save file: system state, actors, party, then the field.
     void ResetAll();
+
+    // What the state asks of the field world and the message pool, filled in by their owners.
+    TStateHooks hooks;
 
     // What the field world asks of the rest of the game.
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
 
     TLcfgSystem system;
+    TLcfgPlayer actors;
+    TLcfgPartyInfo partyInfo;
+    // The foreground interpreter.
+    TLcfgScripter scripter;
     TLcfgMap map;
     TLcfgParty party;
     TLcfgShip boat{1};
@@ -48,6 +60,7 @@ public:
     TLcfgCommonEvent commonEvents;
 
 private:
+    TGameContext& game_;
     std::unique_ptr<TLcfgFieldLinks> links_;
 };
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "TJsonTextCodec.h"
 #include "data/TCatalog.h"
 #include "data/json/Json.h"
+#include "data/json/TJsonTextCodec.h"
 
 namespace zan {
 

@@ -1,5 +1,5 @@
 // Every described chunk of a record to JSON and back; command lists and move routes decoded.
-#include "RecordJson.h"
+#include "data/json/RecordJson.h"
 
 #include <algorithm>
 #include <cmath>

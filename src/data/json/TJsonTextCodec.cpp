@@ -1,5 +1,5 @@
 // Code-page conversion through iconv, with raw bytes kept as lone surrogates.
-#include "TJsonTextCodec.h"
+#include "data/json/TJsonTextCodec.h"
 
 #include <cerrno>
 

@@ -1,0 +1,190 @@
+// Actors: the experience curve, stats by level with their caps, levelling with skill learning,
+// names and equipment.
+#include <gtest/gtest.h>
+
+#include "TBattleWorld.h"
+
+namespace zan {
+namespace {
+
+struct ActorTest : ::testing::Test, TBattleWorld {
+    std::vector<std::string> pool;
+    void SetUp() override {
+        state.hooks.addPoolLine = [this](const std::string& line) { pool.push_back(line); };
+    }
+};
+
+TEST_F(ActorTest, TheExperienceCurveFollowsBaseInflationAndCorrection) {
+    struct Case {
+        int32_t base, inflation, correction;
+        std::array<int32_t, 5> levels1to5;
+    };
+    const Case cases[] = {
+        {30, 30, 0, {0, 30, 84, 172, 307}},
+        {10, 10, 0, {0, 10, 26, 49, 82}},
+        // The correction is added once per step: levels 2 to 5 gain 5, 10, 15, 20.
+        {10, 10, 5, {0, 15, 36, 64, 102}},
+        // 500000, then 500000 + 1000000 passes the cap.
+        {500000, 50, 0, {0, 500000, 1000000, 1000000, 1000000}},
+    };
+    for (const Case& c : cases) {
+        TLcfPlayerItem& r = ActorRecord(1);
+        r.expBase = c.base;
+        r.expInflation = c.inflation;
+        r.expCorrection = c.correction;
+        NewGame();
+        for (int32_t level = 1; level <= 5; ++level) {
+            EXPECT_EQ(Actor(1).expForLevel(level), c.levels1to5[static_cast<size_t>(level - 1)])
+                << c.base << "/" << c.inflation << "/" << c.correction << " level " << level;
+        }
+    }
+}
+
+TEST_F(ActorTest, ExperienceBeyondTheReachableLevelStillAccumulates) {
+    ActorRecord(1).expBase = 500000;
+    ActorRecord(1).expInflation = 50;
+    NewGame();
+    TLcfgPlayerItem& a = Actor(1);
+    EXPECT_EQ(a.maxReachableLevel(), 2);
+    a.gainExp(2000000, false);
+    EXPECT_EQ(a.level, 2);
+    EXPECT_EQ(a.exp, 999999);
+    a.loseExp(600000);
+    EXPECT_EQ(a.level, 1);
+    EXPECT_EQ(a.exp, 399999);
+}
+
+TEST_F(ActorTest, StatsComeFromTheLevelTableWithGainsEquipmentAndCaps) {
+    TLcfPlayerItem& r = ActorRecord(1);
+    r.SetStat(0, 1, 500);
+    r.SetStat(1, 1, 0);
+    r.SetStat(2, 1, 990);
+    r.SetStat(3, 1, 10);
+    NewGame();
+    TLcfgPlayerItem& a = Actor(1);
+    Item(1).itemType = 1;
+    Item(1).attackBonus = 20;
+    Item(1).defenseBonus = -30;
+    a.setEquipmentDirect(esWeapon, 1);
+    struct Case {
+        const char* what;
+        int32_t (TLcfgPlayerItem::*stat)() const;
+        TGainStat gain;
+        int32_t change, expected;
+    };
+    const Case cases[] = {
+        {"max HP over the cap", &TLcfgPlayerItem::maxHp, gsMaxHp, 600, 999},
+        {"max HP under one", &TLcfgPlayerItem::maxHp, gsMaxHp, -1998, 1},
+        {"max SP under zero", &TLcfgPlayerItem::maxSp, gsMaxSp, -5, 0},
+        {"attack with the weapon over the cap", &TLcfgPlayerItem::baseAttack, gsAttack, 0, 999},
+        {"defense under one with the weapon", &TLcfgPlayerItem::baseDefense, gsDefense, 0, 1},
+    };
+    for (const Case& c : cases) {
+        a.maxHpBonus = a.maxSpBonus = a.attackGain = a.defenseGain = 0;
+        a.changeGain(c.gain, c.change);
+        EXPECT_EQ((a.*c.stat)(), c.expected) << c.what;
+    }
+    a.changeGain(gsAttack, 2000);
+    EXPECT_EQ(a.attackGain, 999);
+}
+
+TEST_F(ActorTest, SeveralLevelsAtOnceLearnEverySkillPassedWithOneLevelLine) {
+    TLcfPlayerItem& r = ActorRecord(1);
+    r.name = "Zan";
+    for (auto [level, skill] : {std::pair{2, 3}, std::pair{3, 1}, std::pair{5, 2}}) {
+        TLcfPlayerLearningItem& entry = r.learning.Append();
+        entry.level = level;
+        entry.skillId = skill;
+    }
+    db.vocabulary.level = "Lv";
+    db.vocabulary.levelUp = " up!";
+    db.vocabulary.skillLearned = " learned.";
+    Skill(1).name = "Fire";
+    Skill(3).name = "Heal";
+    NewGame();
+    TLcfgPlayerItem& a = Actor(1);
+    const int32_t hpBefore = a.hp;
+    a.gainExp(172, true);  // level 4 on the default curve
+    EXPECT_EQ(a.level, 4);
+    EXPECT_EQ(a.skills, (std::vector<uint16_t>{1, 3}));
+    EXPECT_EQ(pool, (std::vector<std::string>{"Zan  Lv\x01"
+                                              "4\x01 up!",
+                                              "Heal learned.", "Fire learned.", ""}));
+    EXPECT_EQ(a.hp, hpBefore);  // a level-up does not heal
+
+    a.hp = a.maxHp();
+    a.loseLevels(3);
+    EXPECT_EQ(a.level, 1);
+    EXPECT_EQ(a.hp, a.maxHp());    // cut to the lower maximum
+    EXPECT_EQ(a.skillCount(), 2);  // learned skills stay
+}
+
+TEST_F(ActorTest, ANameEqualToTheDatabaseFollowsLaterRenames) {
+    ActorRecord(1).name = "Zan";
+    NewGame();
+    TLcfgPlayerItem& a = Actor(1);
+    a.setName("Zed");
+    EXPECT_EQ(a.name(), "Zed");
+    a.setName("Zan");
+    EXPECT_EQ(a.nameOverride, "\x01");
+    ActorRecord(1).name = "Zanna";
+    EXPECT_EQ(a.name(), "Zanna");
+
+    ActorRecord(1).faceName = "Faces";
+    a.setFace("Faces", 0);
+    EXPECT_TRUE(a.faceOverride.empty());
+    a.setCharset("Other", 2, true);
+    EXPECT_EQ(a.charset().name, "Other");
+    EXPECT_EQ(a.charsetTranslucency, 3);
+}
+
+TEST_F(ActorTest, EquipmentGoesThroughTheStockAndTwoHandedWeaponsTakeBothHands) {
+    Item(1).itemType = 1;
+    Item(1).twoHanded = 1;
+    Item(2).itemType = 2;
+    Item(3).itemType = 3;
+    NewGame();
+    TLcfgPlayerItem& a = Actor(1);
+    TLcfgPartyInfo& party = state.partyInfo;
+
+    a.equip(esShield, 2);  // not in stock: the slot is filled all the same
+    EXPECT_EQ(a.equippedItem(esShield), 2);
+    EXPECT_EQ(party.itemCount(2), 0);
+
+    party.addItems(1, 1);
+    a.equip(esWeapon, 1);
+    EXPECT_EQ(a.equippedItem(esWeapon), 1);
+    EXPECT_EQ(a.equippedItem(esShield), 0);
+    EXPECT_EQ(party.itemCount(1), 0);
+    EXPECT_EQ(party.itemCount(2), 1);  // the shield went back
+    EXPECT_EQ(party.equippedCount(1), 1);
+
+    a.equip(esArmor, 2);  // a shield is no armour
+    EXPECT_EQ(a.equippedItem(esArmor), 0);
+    EXPECT_EQ(a.equipChoiceCount(esShield), 2);
+    EXPECT_EQ(a.equipChoiceAt(esShield, 0), 2);
+    EXPECT_EQ(a.equipChoiceAt(esShield, 1), 0);
+    a.unequip(esWeapon);
+    EXPECT_EQ(party.itemCount(1), 1);
+}
+
+TEST_F(ActorTest, SlotsTakeOnlyTheirKindAndSecondWeaponsNeedTwoWeaponActors) {
+    for (int32_t id = 1; id <= 5; ++id) Item(id).itemType = static_cast<uint8_t>(id);
+    Item(6).itemType = 1;
+    Item(6).SetActorCount(1);
+    Item(6).actors[0] = 0;  // not for actor 1
+    ActorRecord(2).twoWeapons = 1;
+    NewGame();
+    for (int32_t slot = 0; slot < kEquipSlots; ++slot) {
+        for (int32_t item = 1; item <= 5; ++item) {
+            EXPECT_EQ(Actor(1).canEquip(slot, item), item == slot + 1) << slot << " " << item;
+        }
+    }
+    EXPECT_TRUE(Actor(2).canEquip(esShield, 1));
+    EXPECT_FALSE(Actor(1).canEquip(esWeapon, 6));
+    EXPECT_FALSE(Actor(1).canEquip(esWeapon, 99));
+    EXPECT_TRUE(Actor(1).canEquip(esWeapon, 0));
+}
+
+}  // namespace
+}  // namespace zan

@@ -1,0 +1,237 @@
+// The shared battler rules, seen through an actor: conditions and their priority, restriction
+// and release, hit and skill points, bonus caps, resistance shifts, damage and skill values.
+#include <gtest/gtest.h>
+
+#include "TBattleWorld.h"
+
+namespace zan {
+namespace {
+
+struct BattlerTest : ::testing::Test, TBattleWorld {
+    TLcfgPlayerItem* hero = nullptr;
+    void SetUp() override {
+        FlatStat(1, 0, 100);  // max HP
+        FlatStat(1, 1, 20);   // max SP
+        NewGame();
+        hero = &Actor(1);
+    }
+};
+
+TEST_F(BattlerTest, AConditionTenPointsAboveAnotherRemovesIt) {
+    struct Case {
+        int32_t older, newer;
+        bool olderStays, newerStays;
+    };
+    const Case cases[] = {
+        {90, 100, false, true}, {90, 95, true, true},   {100, 90, true, false},
+        {90, 99, true, true},   {91, 101, false, true},
+    };
+    for (const Case& c : cases) {
+        Condition(2).priority = c.older;
+        Condition(3).priority = c.newer;
+        hero->Reset();
+        hero->addCondition(2);
+        hero->addCondition(3);
+        EXPECT_EQ(hero->hasCondition(2), c.olderStays) << c.older << " then " << c.newer;
+        EXPECT_EQ(hero->hasCondition(3), c.newerStays) << c.older << " then " << c.newer;
+    }
+}
+
+TEST_F(BattlerTest, DeathTakesAllHitPointsAndItsRemovalGivesOneBack) {
+    hero->addCondition(TLcfgUnitItem::kDeath);
+    EXPECT_EQ(hero->hp, 0);
+    EXPECT_FALSE(hero->isAlive());
+    EXPECT_EQ(hero->healHp(50), 0);  // the fallen are not healed
+    EXPECT_EQ(hero->hp, 0);
+    hero->removeCondition(TLcfgUnitItem::kDeath);
+    EXPECT_EQ(hero->hp, 1);
+}
+
+TEST_F(BattlerTest, HitAndSkillPointChangesStayInTheirBounds) {
+    struct Case {
+        const char* what;
+        int32_t hp;
+        int32_t (*change)(TLcfgPlayerItem&);
+        int32_t hpAfter, result;
+        bool dead;
+    };
+    const Case cases[] = {
+        {"non-lethal damage past zero", 3, [](TLcfgPlayerItem& a) { return a.damageHp(5, false); },
+         1, 2, false},
+        {"lethal damage past zero", 3, [](TLcfgPlayerItem& a) { return a.damageHp(5, true); }, 0, 3,
+         true},
+        {"damage to the fallen", 0, [](TLcfgPlayerItem& a) { return a.damageHp(5, true); }, 0, 0,
+         false},
+        {"healing past the maximum", 90, [](TLcfgPlayerItem& a) { return a.healHp(500); }, 100, 10,
+         false},
+        {"healing the fallen", 0, [](TLcfgPlayerItem& a) { return a.healHp(5); }, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        hero->Reset();
+        hero->hp = c.hp;
+        EXPECT_EQ(c.change(*hero), c.result) << c.what;
+        EXPECT_EQ(hero->hp, c.hpAfter) << c.what;
+        EXPECT_EQ(hero->hasCondition(TLcfgUnitItem::kDeath), c.dead) << c.what;
+    }
+    hero->sp = 15;
+    EXPECT_EQ(hero->gainSp(10), 5);
+    EXPECT_EQ(hero->loseSp(30), 20);
+    EXPECT_EQ(hero->sp, 0);
+}
+
+TEST_F(BattlerTest, BonusesStayBetweenHalfAndDoubleAndHalvingConditionsHalve) {
+    FlatStat(1, 2, 50);  // attack
+    EXPECT_EQ(hero->changeBonus(bsAttack, -100), -25);
+    EXPECT_EQ(hero->attack(), 25);
+    EXPECT_EQ(hero->changeBonus(bsAttack, 200), 75);
+    EXPECT_EQ(hero->attackBonus, 50);
+    EXPECT_EQ(hero->attack(), 100);
+    Condition(4).halvesAttack = 1;
+    hero->addCondition(4);
+    EXPECT_EQ(hero->attack(), 50);
+    EXPECT_EQ(hero->defense(), hero->baseDefense());
+}
+
+TEST_F(BattlerTest, RestrictionsDecideWhoActsAndTheTopConditionWinsTiesByHigherId) {
+    EXPECT_EQ(hero->topCondition(), 0);
+    EXPECT_EQ(hero->topConditionColor(), 0);
+    Condition(2).priority = 60;
+    Condition(2).restriction = 2;
+    Condition(3).priority = 60;
+    Condition(3).restriction = 1;
+    Condition(3).recoveryChance = 0;
+    Condition(3).hitRate = 40;
+    hero->addCondition(2);
+    EXPECT_TRUE(hero->canAct());
+    EXPECT_TRUE(hero->attacksEnemiesRandomly());
+    EXPECT_FALSE(hero->isUnrestricted());
+    hero->addCondition(3);
+    EXPECT_EQ(hero->topCondition(), 3);
+    EXPECT_FALSE(hero->canAct());
+    EXPECT_TRUE(hero->isDownForGood());
+    EXPECT_EQ(hero->hitRateFactor(), 40);
+    Condition(3).recoveryChance = 10;
+    EXPECT_FALSE(hero->isDownForGood());
+    hero->removeCondition(3);
+    hero->removeCondition(2);
+    EXPECT_TRUE(hero->isUnrestricted());
+    EXPECT_EQ(hero->hitRateFactor(), 100);
+}
+
+TEST_F(BattlerTest, TheBattleDropsAnUnusableActionWhenAConditionArrives) {
+    state.system.sceneNumber = scBattle;
+    Condition(2).restriction = 1;
+    hero->action.kind = akSkill;
+    hero->charged = true;
+    hero->addCondition(2);
+    EXPECT_EQ(hero->action.kind, akNone);
+    EXPECT_FALSE(hero->charged);
+}
+
+TEST_F(BattlerTest, ResistanceShiftsOneStepAndOnlyWithinTheRanks) {
+    TLcfPlayerItem& r = ActorRecord(1);
+    r.SetAttributeRankCount(2);
+    struct Case {
+        uint8_t rank;
+        bool lowers, raises;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{4, true, false}, Case{2, true, true}}) {
+        r.attributeRanks[0] = c.rank;
+        hero->attributeShifts.clear();
+        EXPECT_EQ(hero->lowerResistance(1), c.lowers) << int{c.rank};
+        if (c.lowers) {
+            EXPECT_FALSE(hero->lowerResistance(1)) << "a second step down";
+            EXPECT_EQ(hero->effectiveAttributeRank(1), c.rank - 1);
+        }
+        hero->attributeShifts.clear();
+        EXPECT_EQ(hero->raiseResistance(1), c.raises) << int{c.rank};
+    }
+}
+
+TEST_F(BattlerTest, DamageAndSkillValuesUseIntegerStepsAndAttributeRates) {
+    FlatStat(1, 2, 100);  // attack
+    FlatStat(1, 3, 40);   // defense
+    FlatStat(1, 4, 80);   // spirit
+    TLcfgPlayerItem& target = Actor(2);
+    FlatStat(2, 3, 40);
+    FlatStat(2, 4, 40);
+    EXPECT_EQ(hero->physicalDamage(target), 100 / 2 - 40 / 4);
+
+    Item(1).itemType = 1;  // a weapon of attribute 1 (physical); the target's rank A doubles it
+    Item(1).SetAttributeCount(1);
+    Item(1).attributes[0] = 1;
+    hero->setEquipmentDirect(esWeapon, 1);
+    ActorRecord(2).SetAttributeRankCount(1);
+    ActorRecord(2).attributeRanks[0] = 1;  // rank B: rate 200
+    EXPECT_EQ(hero->physicalDamage(target), 80);
+
+    TLcfSkillItem& s = Skill(1);
+    s.baseValue = 10;
+    s.physicalRate = 10;
+    s.magicalRate = 20;
+    s.variance = 0;
+    s.scope = 0;
+    // 10 + 100*10/20 + 80*20/40 - (40*10/40 + 40*20/80) = 10 + 50 + 40 - 20
+    EXPECT_EQ(hero->skillValue(1, target), 80);
+    s.ignoresDefense = 1;
+    EXPECT_EQ(hero->skillValue(1, target), 100);
+    s.scope = 3;  // on an ally, never less than nothing
+    s.baseValue = -500;
+    EXPECT_EQ(hero->skillValue(1, target), 0);
+}
+
+TEST_F(BattlerTest, SkillCostsAndSealsDecideWhatCanBeUsed) {
+    state.system.sceneNumber = scBattle;
+    TLcfSkillItem& s = Skill(1);
+    s.spCost = 5;
+    s.physicalRate = 5;
+    s.magicalRate = 0;
+    hero->sp = 4;
+    EXPECT_FALSE(hero->canUseSkill(1));
+    Item(2).itemType = 3;
+    Item(2).halvesSpCost = 1;
+    hero->setEquipmentDirect(esArmor, 2);
+    EXPECT_EQ(hero->skillCost(1), 3);
+    EXPECT_TRUE(hero->canUseSkill(1));
+    EXPECT_FALSE(hero->canUseSkill(0));
+
+    Condition(2).sealsPhysical = 1;
+    Condition(2).physicalThreshold = 5;
+    hero->addCondition(2);
+    EXPECT_FALSE(hero->canUseSkill(1));
+    s.physicalRate = 4;
+    EXPECT_TRUE(hero->canUseSkill(1));
+}
+
+TEST_F(BattlerTest, EndOfBattleKeepsOnlyConditionsThatPersistWithoutRecovery) {
+    Condition(2).persists = 0;
+    Condition(3).persists = 1;
+    Condition(3).recoveryChance = 0;
+    Condition(4).persists = 1;
+    Condition(4).recoveryChance = 20;
+    for (int c : {2, 3, 4}) hero->addCondition(c);
+    hero->attackBonus = 7;
+    hero->charged = true;
+    hero->endOfBattle();
+    EXPECT_FALSE(hero->hasCondition(2));
+    EXPECT_TRUE(hero->hasCondition(3));
+    EXPECT_FALSE(hero->hasCondition(4));
+    EXPECT_EQ(hero->attackBonus, 0);
+    EXPECT_FALSE(hero->charged);
+    EXPECT_EQ(hero->action.kind, akNone);
+}
+
+TEST_F(BattlerTest, HitPointColoursMarkTheFallenAndTheWeak) {
+    struct Case {
+        int32_t hp, sp, hpColor, spColor;
+    };
+    for (const Case& c : {Case{0, 0, 5, 4}, Case{25, 5, 4, 4}, Case{26, 6, 0, 0}}) {
+        hero->hp = c.hp;
+        hero->sp = c.sp;
+        EXPECT_EQ(hero->hpColor(), c.hpColor) << c.hp;
+        EXPECT_EQ(hero->spColor(), c.spColor) << c.sp;
+    }
+}
+
+}  // namespace
+}  // namespace zan

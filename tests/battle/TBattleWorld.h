@@ -1,0 +1,35 @@
+// A small database and a new game on it for the battler, actor and party tests: three actors,
+// ten items, six conditions, four skills and two attributes, every one in its reset state.
+#pragma once
+
+#include "TTestGame.h"
+
+namespace zan {
+
+struct TBattleWorld {
+    TTestGame test;
+    TGameContext& game = test.game();
+    TLcfDataBase& db = game.database();
+    TLcfgSaveData& state = game.state();
+
+    TBattleWorld() {
+        db.actors.ResetEntries(3);
+        db.items.ResetEntries(10);
+        db.conditions.ResetEntries(6);
+        db.skills.ResetEntries(4);
+        db.attributes.ResetEntries(2);
+    }
+    void NewGame() { state.ResetAll(); }
+    TLcfgPlayerItem& Actor(int32_t id) { return state.actors.actorById(id); }
+    TLcfPlayerItem& ActorRecord(int32_t id) { return db.actors.ById(id); }
+    TLcfItemItem& Item(int32_t id) { return db.items.ById(id); }
+    TLcfStatusItem& Condition(int32_t id) { return db.conditions.ById(id); }
+    TLcfSkillItem& Skill(int32_t id) { return db.skills.ById(id); }
+    // Every level of a stat kind at one value.
+    void FlatStat(int32_t actorId, int32_t kind, int32_t value) {
+        for (int32_t level = 1; level <= 50; ++level)
+            ActorRecord(actorId).SetStat(kind, level, value);
+    }
+};
+
+}  // namespace zan
