@@ -67,6 +67,28 @@ void BM_FieldFrameHeavy(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrameHeavy)->Unit(benchmark::kMicrosecond);
 
+// The two halves of the frame apart: the world's update, and the picture.
+void BM_FieldUpdateHeavy(benchmark::State& state) {
+    TFieldRig* rig = HeavyRig(state);
+    if (!rig) return;
+    for (auto _ : state) {
+        ++rig->game.game().state().system.frameCount;
+        rig->field.Update();
+    }
+}
+BENCHMARK(BM_FieldUpdateHeavy)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldDrawHeavy(benchmark::State& state) {
+    TFieldRig* rig = HeavyRig(state);
+    if (!rig) return;
+    for (auto _ : state) {
+        ++rig->game.game().state().system.frameCount;
+        rig->field.Draw();
+        benchmark::DoNotOptimize(rig->game.game().board().Pixels());
+    }
+}
+BENCHMARK(BM_FieldDrawHeavy)->Unit(benchmark::kMicrosecond);
+
 // Opaque blits of as many pixels as the frame writes at least: both tile layers over the 22 by
 // 17 visible cells, and one 24 by 32 frame per character on screen.
 void BM_OpaqueReference(benchmark::State& state) {
