@@ -24,6 +24,8 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
       seed_(options.seed),
+      saveFolder_(IncludeTrailingSeparator(options.saveFolder.empty() ? options.gameFolder
+                                                                      : options.saveFolder)),
       testPlay_(options.testPlay),
       showTitle_(options.showTitle),
       input_(draw.platform()),

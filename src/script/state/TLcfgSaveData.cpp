@@ -26,6 +26,7 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 }
 
 void TLcfgSaveData::ResetAll() {
+    header.Reset();
     system.Reset();
     actors.ResetAll(game_);
     partyInfo.Reset();
