@@ -18,7 +18,9 @@
 #include "field/TLcfFieldScene.h"
 #include "field/TLcfGameOverScene.h"
 #include "field/TLcfTitleScene.h"
+#include "LogoPictures.h"
 #include "graphics/TVeloraBoard.h"
+#include "graphics/VeloraResources.h"
 #include "platform/TFileSystem.h"
 #include "platform/audio/TSdlAudioOutput.h"
 #include "script/audio/Melvox.h"
@@ -72,6 +74,10 @@ int TFormLcfGameMain::CodePageNumber() const {
 
 void TFormLcfGameMain::FormShow() {
     draw_.Present();
+    // The start-up logos are pictures built into the program.
+    for (const char* logo : {"LOGO1", "LOGO2", "LOGO3"}) {
+        RegisterPictureResource(logo, kXyzResource, FindLogoPicture(logo));
+    }
     CreateContext();
     context_->input().Start();
     context_->LoadGameData();

@@ -23,7 +23,8 @@ file(READ ${WORK}/state.json state)
 string(JSON frames GET "${state}" frames)
 string(JSON scene GET "${state}" scene)
 string(JSON frameCount GET "${state}" frameCount)
-if(NOT frames EQUAL 120 OR NOT scene EQUAL 6 OR NOT frameCount EQUAL 100)
+# The title shows its logos in frame loops of its own: one main-loop frame has begun.
+if(NOT frames EQUAL 120 OR NOT scene EQUAL 6 OR NOT frameCount EQUAL 1)
   message(FATAL_ERROR "unexpected state: ${state}")
 endif()
 

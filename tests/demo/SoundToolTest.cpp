@@ -1,0 +1,79 @@
+// The sound tool: tune sources become MIDI the player's reader accepts, sounds become waves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TSoundEffect.h"
+#include "TTune.h"
+#include "script/audio/TMidiFile.h"
+
+namespace zan::sound {
+namespace {
+
+TEST(Tune, NotesChordsRestsAndDotsBecomeTimedMidiEvents) {
+    const TTune tune = TTune::Parse(
+        "# a comment\ntempo 120\ntrack 2 10 90\nC4/4 r/8 E4+G4/4. velocity 50 n36/16\n", "t");
+    ASSERT_EQ(tune.tracks.size(), 1u);
+    const auto& notes = tune.tracks[0].notes;
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0].key, 60);
+    EXPECT_EQ(notes[0].length, 96);
+    EXPECT_EQ(notes[1].start, 96 + 48);
+    EXPECT_EQ(notes[1].key, 64);
+    EXPECT_EQ(notes[2].key, 67);
+    EXPECT_EQ(notes[2].length, 144);
+    EXPECT_EQ(notes[3].start, 96 + 48 + 144);
+    EXPECT_EQ(notes[3].velocity, 50);
+
+    const auto bytes = tune.Midi();
+    const TMidiFile midi = TMidiFile::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    int noteOns = 0;
+    for (const TMidiEvent& e : midi.Events())
+        if ((e.status & 0xF0) == 0x90 && e.data2 > 0) {
+            ++noteOns;
+            EXPECT_EQ(e.status & 0x0F, 2);
+        }
+    EXPECT_EQ(noteOns, 4);
+    EXPECT_EQ(midi.LengthTicks(), 96u + 48 + 144 + 24);
+}
+
+TEST(Tune, FaultsNameTheLine) {
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"C4/4\n", "t:1: notes before the first track"},
+        {"track 0 0 100\nH4/4\n", "t:2: not a note: H4"},
+        {"track 0 0 100\nC/4\n", "t:2: a note needs its octave: C"},
+        {"track 0 0 100\nC4/5\n", "t:2: no such length: C4/5"},
+        {"track 16 0 100\n", "t:1: 16 is outside 0 to 15"},
+        {"tempo fast\n", "t:1: not a number: fast"},
+        {"tempo 90\n", "t:1: a tune needs a track"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        try {
+            TTune::Parse(c.source, "t");
+            ADD_FAILURE() << "no error";
+        } catch (const ESoundError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(SoundEffect, SegmentsFollowEachOtherInAWaveFile) {
+    const TSoundEffect effect =
+        TSoundEffect::Parse("tone square 440 440 100 50\nrest 50\nnoise 100 30 4 fade\n", "s");
+    EXPECT_EQ(effect.samples.size(), 2205u + 1102u + 2205u);
+    EXPECT_EQ(effect.samples.front(), 0);  // the ramp-in
+    EXPECT_EQ(effect.samples[2205 + 500], 0);
+    const auto wave = effect.Wave();
+    EXPECT_EQ(std::string(wave.begin(), wave.begin() + 4), "RIFF");
+    EXPECT_EQ(wave.size(), 44 + 2 * effect.samples.size());
+    EXPECT_THROW(TSoundEffect::Parse("tone saw 1 1 1 1\n", "s"), ESoundError);
+    EXPECT_THROW(TSoundEffect::Parse("# nothing\n", "s"), ESoundError);
+}
+
+}  // namespace
+}  // namespace zan::sound
