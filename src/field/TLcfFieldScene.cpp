@@ -3,7 +3,9 @@
 
 #include "field/FieldWorld.h"
 #include "script/TGameContext.h"
+#include "script/TScriptState.h"
 #include "script/audio/Melvox.h"
+#include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
 
@@ -12,21 +14,23 @@ namespace {
 // Where the message window, the interpreter, the timer, screen effects and pictures join the
 // field's frame; until they exist these do nothing.
 struct TFieldSeams {
-    static bool MessageWindowClosing(TGameContext&) { return false; }
-    static void ClearMessageReuse(TGameContext&) {}
-    static void CloseMessageWindow(TGameContext&) {}
-    static bool MessageWindowShown(TGameContext&) { return false; }
-    static bool MessageWindowAtSeventhClosingFrame(TGameContext&) { return false; }
-    static void UpdateMessageWindow(TGameContext&) {}
+    static bool MessageWindowClosing(TGameContext& g) { return g.messageWindow().IsClosing(); }
+    static void ClearMessageReuse(TGameContext& g) { g.messageWindow().reused = false; }
+    static void CloseMessageWindow(TGameContext& g) { g.messageWindow().Close(); }
+    static bool MessageWindowShown(TGameContext& g) { return g.messageWindow().IsShown(); }
+    static bool MessageWindowAtSeventhClosingFrame(TGameContext& g) {
+        return g.messageWindow().closeCounter == 7;
+    }
+    static void UpdateMessageWindow(TGameContext& g) { g.messageWindow().Update(); }
     static void UpdateTimer(TGameContext&) {}
     static void UpdateScreenEffects(TGameContext&) {}
     static void UpdatePictures(TGameContext&) {}
-    static void StepInterpreter(TGameContext&) {}
-    static void DrawEffectsPicturesAndMessage(TGameContext&) {}
+    static void StepInterpreter(TGameContext& g) { g.state().scripter.Step(g); }
+    static void DrawEffectsPicturesAndMessage(TGameContext& g) { g.messageWindow().Draw(); }
     static void MapChanged(TGameContext&) {}  // flash off, map animation stopped, pictures erased
     static void RecoverParty(TGameContext&) {}
     static bool PartyAllDown(TGameContext&) { return false; }
-    static void ClearFace(TGameContext&) {}
+    static void ClearFace(TGameContext& g) { zan::ClearFace(g); }
 };
 
 }  // namespace
@@ -111,11 +115,13 @@ void TLcfFieldScene::ExecuteTeleport() {
 
 void TLcfFieldScene::RefreshAfterTeleport() {
     TLcfgSaveData& state = game().state();
-    for (int32_t i = 0; i < state.map.events.Count(); ++i) state.map.events.ItemAt(i)->updatedThisFrame = 0;
+    for (int32_t i = 0; i < state.map.events.Count(); ++i)
+        state.map.events.ItemAt(i)->updatedThisFrame = 0;
     for (int32_t i = 0; i < state.commonEvents.Count(); ++i) {
         state.commonEvents.RunParallel(*state.commonEvents.ItemAt(i));
     }
-    for (int32_t i = 0; i < state.map.events.Count(); ++i) state.map.events.ItemAt(i)->FrameUpdate();
+    for (int32_t i = 0; i < state.map.events.Count(); ++i)
+        state.map.events.ItemAt(i)->FrameUpdate();
 }
 
 void TLcfFieldScene::StartBattle() {
