@@ -184,11 +184,10 @@ void BM_LoadGameFiles(benchmark::State& state) {
         auto tree = std::make_unique<TLcfMapTree>();
         auto db = std::make_unique<TLcfDataBase>();
         auto map = std::make_unique<TLcfMap>();
-        tree->LoadFromGameFolder(folder);
-        db->LoadFromGameFolder(folder);
+        tree->LoadFromFile(folder + "/" + TLcfMapTree::kFileName);
+        db->LoadFromFile(folder + "/" + TLcfDataBase::kFileName);
         map->dataBase = db.get();
-        map->gameFolder = folder;
-        map->LoadById(1);
+        map->LoadFromFile(folder + "/" + TLcfBaseMapUnit::FileNameOf(1));
         Require(tree->Count() == 501 && map->events.Count() == 200, "loaded game files");
         state.PauseTiming();
         tree.reset();

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <new>
 
+#include "app/core/TGameFolder.h"
 #include "app/core/TIniFile.h"
+#include "app/core/TOutputFile.h"
 #include "app/core/VeloraExceptions.h"
 #include "app/dump/TStateDump.h"
 #include "battle/TLcfBattleScene.h"
@@ -54,12 +54,9 @@ void TFormLcfGameMain::FormCreate() {
     // A game folder we may not write to plays the part of a read-only program file.
     programReadOnly = !IsWritableFolder(gameFolder);
 
-    std::string name = gameFolder.substr(0, gameFolder.size() - 1);
-    if (const auto slash = name.find_last_of('/'); slash != std::string::npos) {
-        name = name.substr(slash + 1);
-    }
+    std::error_code ec;
     gameFolderName =
-        name.empty() || name == "." ? std::filesystem::current_path().filename().string() : name;
+        GameFolderName(NormalGameFolder(gameFolder, std::filesystem::current_path(ec)));
     gameTitle =
         TIniFile::Load(GameSettingsFile(gameFolder)).ReadString("ZAN_RT", "GameTitle", "Untitled");
     // The window manager wants UTF-8; the title is in the game's code page.
@@ -124,11 +121,13 @@ void TFormLcfGameMain::CreateContext() {
     MelvoxCreate(melvox);
     MelvoxInitMidi(melvox);
     MelvoxInitWave(melvox);
-    if (!commandLine_.audioOut.empty()) {
-        if (TNullAudioOutput* headless = melvox.Headless()) {
+    if (TNullAudioOutput* headless = melvox.Headless();
+        headless && !commandLine_.audioOut.empty()) {
+        try {
             headless->WriteTo(commandLine_.audioOut);
-        } else {
-            std::cerr << "zanplay: --audio-out needs --headless; ignored\n";
+        } catch (const std::exception&) {
+            throw EOutputFileError(
+                OutputFileMessage(commandLine_.audioOut, "it cannot be created"));
         }
     }
 }
@@ -246,23 +245,37 @@ int TFormLcfGameMain::Run() {
         }
         FormCloseQuery();
     } catch (const EVeloraDrawAbort&) {
+        // A closed window, the end of a scripted run or a stop signal: the same ending as a
+        // game that closes itself.
         draw_.inMain = false;
+        FormCloseQuery();
     } catch (const EVeloraDrawReset&) {
         // A reset outside the main procedure (during start-up) has nothing to restart.
+    } catch (const EOutputFileError& e) {
+        // A file the command line asked for, not a fault of the game.
+        platform_.ShowMessage("zanplay", e.what());
+        status = 1;
     } catch (const std::bad_alloc&) {
         status = ReportError("Out of memory");
     } catch (const std::exception& e) {
         status = ReportError(e.what());
     }
     if (context_) context_->input().Stop();
-    WriteStateDump();
+    try {
+        WriteStateDump();
+    } catch (const EOutputFileError& e) {
+        platform_.ShowMessage("zanplay", e.what());
+        status = 1;
+    }
     return status;
 }
 
+std::string TFormLcfGameMain::StateDump() {
+    return StateDumpText(context_.get(), {draw_.frameWaits(), resets_});
+}
+
 void TFormLcfGameMain::WriteStateDump() {
-    if (commandLine_.dumpState.empty()) return;
-    std::ofstream out(commandLine_.dumpState, std::ios::binary | std::ios::trunc);
-    out << StateDumpText(context_.get(), {draw_.frameWaits(), resets_});
+    if (!commandLine_.dumpState.empty()) WriteOutputFile(commandLine_.dumpState, StateDump());
 }
 
 }  // namespace zan

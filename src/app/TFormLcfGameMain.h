@@ -46,6 +46,8 @@ public:
     TGameContext& context() { return *context_; }
     bool hasContext() const { return context_ != nullptr; }
     int resets() const { return resets_; }
+    // The state dump's text as the run stands now.
+    std::string StateDump();
     // Headless: the audio follows the virtual clock by this much.
     void AdvanceAudio(std::uint64_t milliseconds);
 

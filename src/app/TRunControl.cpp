@@ -1,11 +1,10 @@
 // Scripted runs.
 #include "app/TRunControl.h"
 
-#include <iostream>
-
+#include "app/core/TOutputFile.h"
 #include "app/core/VeloraExceptions.h"
-#include "graphics/TPngWriter.h"
 #include "graphics/TVeloraBoard.h"
+#include "graphics/VeloraWriters.h"
 #include "platform/headless/THeadlessPlatform.h"
 
 namespace zan {
@@ -15,23 +14,35 @@ TRunControl::TRunControl(TVeloraDraw& draw, THeadlessPlatform* headless,
     : draw_(draw),
       headless_(headless),
       frames_(commandLine.frames),
-      screenshots_(commandLine.screenshots),
       script_(std::move(script)),
       lastTime_(draw.platform().NowMs()) {
+    for (const TFrameFile& shot : commandLine.screenshots) pending_.push_back({shot, false});
+    for (const TFrameFile& dump : commandLine.dumpsAt) pending_.push_back({dump, true});
     draw_.onFrameWait = [this](long number) { BeforeWait(number); };
     draw_.afterFrameWait = [this](long number) { AfterWait(number); };
 }
 
+void TRunControl::CheckOutputFiles(const TCommandLine& commandLine) {
+    for (const auto* list : {&commandLine.screenshots, &commandLine.dumpsAt}) {
+        for (const TFrameFile& request : *list) CheckOutputFile(request.path);
+    }
+    for (const std::string* path : {&commandLine.dumpState, &commandLine.audioOut}) {
+        if (!path->empty()) CheckOutputFile(*path);
+    }
+}
+
 void TRunControl::BeforeWait(long number) {
     if (headless_) headless_->SetHeldKeys(script_.KeysAt(number));
-    for (const TScreenshotRequest& shot : screenshots_) {
-        if (shot.frame != number) continue;
-        try {
-            WriteBoardPng(draw_.board(), shot.path);
-        } catch (const std::exception& e) {
-            // A screenshot that cannot be written must not change the run it records.
-            std::cerr << "zanplay: screenshot " << shot.path << ": " << e.what() << '\n';
+    for (TPending& request : pending_) {
+        if (request.file.frame != number) continue;
+        if (request.dump) {
+            WriteOutputFile(request.file.path, stateDump ? stateDump() : std::string());
+        } else {
+            const std::vector<std::uint8_t> png = EncodePng(BoardToBitmap(draw_.board()));
+            WriteOutputFile(request.file.path,
+                            {reinterpret_cast<const char*>(png.data()), png.size()});
         }
+        request.written = true;
     }
 }
 
@@ -40,6 +51,18 @@ void TRunControl::AfterWait(long number) {
     if (onTimePassed && now > lastTime_) onTimePassed(now - lastTime_);
     lastTime_ = now;
     if (frames_ && number >= *frames_) throw EVeloraDrawAbort();
+    if (stopSignal && stopSignal->load() != 0) throw EVeloraDrawAbort();
+}
+
+std::vector<std::string> TRunControl::Unwritten() const {
+    std::vector<std::string> messages;
+    for (const TPending& request : pending_) {
+        if (request.written) continue;
+        messages.push_back(OutputFileMessage(
+            request.file.path, "the run ended at frame wait " + std::to_string(draw_.frameWaits()) +
+                                   ", before frame " + std::to_string(request.file.frame)));
+    }
+    return messages;
 }
 
 }  // namespace zan

@@ -1,8 +1,11 @@
-// Scripted runs: keys held by frame, screenshots at given frame waits, and an end after a number
-// of frame waits. Frame waits are counted from the start of the run, nested loops included.
+// Scripted runs: keys held by frame, screenshots and state dumps at given frame waits, and an end
+// after a number of frame waits or on a stop signal. Frame waits are counted from the start of the
+// run, nested loops included.
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/core/TCommandLine.h"
@@ -19,17 +22,34 @@ public:
     TRunControl(TVeloraDraw& draw, THeadlessPlatform* headless, const TCommandLine& commandLine,
                 TInputScript script);
 
+    // Raises EOutputFileError for the first output file of the command line that cannot be
+    // written, before anything runs.
+    static void CheckOutputFiles(const TCommandLine& commandLine);
+
     // Called after every frame wait with the milliseconds the clock moved (audio follows it).
     std::function<void(std::uint64_t)> onTimePassed;
+    // The state dump's text, for --dump-state-at.
+    std::function<std::string()> stateDump;
+    // When it holds a nonzero signal number, the next frame wait ends the run as --frames does.
+    const std::atomic<int>* stopSignal = nullptr;
+
+    // After the run: one message for each file due at a frame wait the run never reached.
+    std::vector<std::string> Unwritten() const;
 
 private:
+    struct TPending {
+        TFrameFile file;
+        bool dump = false;  // a state dump, else a screenshot
+        bool written = false;
+    };
+
     void BeforeWait(long number);
     void AfterWait(long number);
 
     TVeloraDraw& draw_;
     THeadlessPlatform* headless_;
     std::optional<long> frames_;
-    std::vector<TScreenshotRequest> screenshots_;
+    std::vector<TPending> pending_;
     TInputScript script_;
     std::uint64_t lastTime_ = 0;
 };

@@ -1,10 +1,15 @@
-// The program entry: command line, settings, the runtime package check, then the main window.
+// The program entry: command line, settings, the checks of the game folder and the runtime
+// package, then the main window.
+#include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
+#include "app/core/TGameFolder.h"
+#include "app/core/TOutputFile.h"
 #include "app/core/TUserSettings.h"
 #include "platform/EPlatformError.h"
 #include "platform/TFileSystem.h"
@@ -14,12 +19,38 @@
 namespace {
 
 using namespace zan;
+namespace fs = std::filesystem;
 
-// The runtime package: --rtp, then $ZANPLAY_RTP, then the per-user settings file.
-std::string RuntimePackageFolder(const TCommandLine& cl, const TUserSettings& settings) {
-    if (cl.runtimePackage) return *cl.runtimePackage;
-    if (std::string env = GetEnvironment("ZANPLAY_RTP"); !env.empty()) return env;
-    return settings.runtimePackagePath;
+// SIGINT or SIGTERM in a headless run: the next frame wait ends the run, so the files are finished.
+std::atomic<int> gStopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnStopSignal(int signal) {
+    gStopSignal = signal;
+    std::signal(signal, SIG_DFL);  // a second one ends the process at once
+}
+
+// Each setting: the command line, then the environment, then the per-user settings file.
+std::string FirstSet(const std::string& commandLine, const char* variable,
+                     const std::string& settings) {
+    if (!commandLine.empty()) return commandLine;
+    if (std::string env = GetEnvironment(variable); !env.empty()) return env;
+    return settings;
+}
+
+// Why the game folder cannot be played, or empty.
+std::string GameFolderFault(const std::string& folder) {
+    std::error_code ec;
+    const bool isFolder = fs::is_directory(folder, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        return "Game folder cannot be read: " + folder + " (" + ec.message() + ")";
+    }
+    if (!isFolder) return "Game folder not found: " + folder;
+    fs::directory_iterator listing(folder, ec);
+    if (ec) return "Game folder cannot be read: " + folder + " (" + ec.message() + ")";
+    if (!HoldsGame(folder))
+        return "No game in " + folder + ": there is no ZAN_RT.ldb or ZAN_RT.lmt";
+    return "";
 }
 
 int Main(const std::vector<std::string>& args) {
@@ -40,12 +71,20 @@ int Main(const std::vector<std::string>& args) {
         std::cout << "zanplay " ZAN_VERSION "\n";
         return 0;
     }
+    try {
+        TRunControl::CheckOutputFiles(cl);
+    } catch (const EOutputFileError& e) {
+        std::cerr << "zanplay: " << e.what() << '\n';
+        return 1;
+    }
 
-    const TUserSettings settings = TUserSettings::Load(TUserSettings::DefaultPath());
     TGameEnvironment env;
-    env.gameFolder = IncludeTrailingSeparator(cl.gameFolder.empty() ? "./" : cl.gameFolder);
-    env.runtimePackageFolder = IncludeTrailingSeparator(RuntimePackageFolder(cl, settings));
-    env.settings = settings;
+    env.settings = TUserSettings::Load(TUserSettings::DefaultPath());
+    std::error_code ec;
+    env.gameFolder = NormalGameFolder(cl.gameFolder, fs::current_path(ec).string());
+    env.runtimePackageFolder = IncludeTrailingSeparator(
+        FirstSet(cl.runtimePackage.value_or(""), "ZANPLAY_RTP", env.settings.runtimePackagePath));
+    env.settings.soundFont = FirstSet(cl.soundFont, "ZANPLAY_SOUNDFONT", env.settings.soundFont);
 
     std::unique_ptr<IPlatform> platform;
     THeadlessPlatform* headless = nullptr;
@@ -62,8 +101,8 @@ int Main(const std::vector<std::string>& args) {
         return 1;
     }
 
-    if (!std::filesystem::is_directory(env.gameFolder)) {
-        platform->ShowMessage("zanplay", "Game folder not found: " + env.gameFolder);
+    if (const std::string fault = GameFolderFault(env.gameFolder); !fault.empty()) {
+        platform->ShowMessage("zanplay", fault);
         return 1;
     }
     if (!IsFullPackage(env.gameFolder) && env.runtimePackageFolder.empty()) {
@@ -74,11 +113,32 @@ int Main(const std::vector<std::string>& args) {
     TFormLcfGameMain form(*platform, cl, env);
     TRunControl control(form.draw(), headless, cl, std::move(script));
     control.onTimePassed = [&form](std::uint64_t ms) { form.AdvanceAudio(ms); };
-    return form.Run();
+    control.stateDump = [&form] { return form.StateDump(); };
+    if (headless) {
+        // A window run gets these as a close request from SDL.
+        control.stopSignal = &gStopSignal;
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+    }
+    int status = form.Run();
+    if (const int signal = gStopSignal.load(); signal != 0) return 128 + signal;
+    if (status == 0) {
+        for (const std::string& message : control.Unwritten()) {
+            platform->ShowMessage("zanplay", message);
+            status = 1;
+        }
+    }
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Main(std::vector<std::string>(argv + 1, argv + argc));
+    try {
+        return Main(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        // Whatever the checks above did not foresee still ends with a message.
+        std::cerr << "zanplay: " << e.what() << '\n';
+        return 1;
+    }
 }

@@ -270,7 +270,8 @@ void TLcfgCharacter::AdvanceMovement(int32_t step) {
     if (moveRemaining <= 0) {
         moveRemaining = 0;
         jumping = 0;
-        if (forcedRouteActive && forcedRouteIndex >= static_cast<int32_t>(forcedRoute.items.size())) {
+        if (forcedRouteActive &&
+            forcedRouteIndex >= static_cast<int32_t>(forcedRoute.items.size())) {
             forcedRouteDone = 1;
             forcedRouteIndex = 0;
             if (!forcedRoute.repeat) EndForcedRoute();
@@ -286,8 +287,8 @@ void TLcfgCharacter::UpdateAnimation() {
     switch (animationType) {
         case 0:
         case 2:
-            if (!jumping && (stopCount == 0 || pattern == 0 || pattern == 2 ||
-                             animationCount < walk - 1)) {
+            if (!jumping &&
+                (stopCount == 0 || pattern == 0 || pattern == 2 || animationCount < walk - 1)) {
                 ++animationCount;
             }
             break;
@@ -410,8 +411,8 @@ void TLcfgCharacter::Jump(int32_t tx, int32_t ty) {
     y = map.WrapY(ty);
 }
 
-void TLcfgCharacter::StartForcedRoute(const TLcfMoveRoute& commands, int32_t frequency,
-                                      bool repeat, bool skippable) {
+void TLcfgCharacter::StartForcedRoute(const TLcfMoveRoute& commands, int32_t frequency, bool repeat,
+                                      bool skippable) {
     if (!forcedRouteActive) savedFrequency = moveFrequency;
     frozen = 0;
     forcedRouteIndex = 0;
@@ -505,14 +506,33 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
     if (code >= 12 && code <= 22) {
         direction = facing;
         switch (code) {
-            case 12: case 13: case 14: case 15: direction = static_cast<uint8_t>(code - 12); break;
-            case 16: TurnRight(); break;
-            case 17: TurnLeft(); break;
-            case 18: TurnAround(); break;
-            case 19: TurnRandomly(); break;
-            case 20: FaceRandom(); break;
-            case 21: FaceHero(); break;
-            case 22: FaceAwayFromHero(); break;
+            case 12:
+            case 13:
+            case 14:
+            case 15:
+                direction = static_cast<uint8_t>(code - 12);
+                break;
+            case 16:
+                TurnRight();
+                break;
+            case 17:
+                TurnLeft();
+                break;
+            case 18:
+                TurnAround();
+                break;
+            case 19:
+                TurnRandomly();
+                break;
+            case 20:
+                FaceRandom();
+                break;
+            case 21:
+                FaceHero();
+                break;
+            case 22:
+                FaceAwayFromHero();
+                break;
         }
         facing = direction;
         waitFrames = WaitOf(moveFrequency) / 2;
@@ -527,20 +547,32 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
             waitFrames = WaitOf(moveFrequency) / 2 + 20;
             stopCount = 0;
             break;
-        case 26: directionFixed = 1; break;
+        case 26:
+            directionFixed = 1;
+            break;
         case 27:
             if (animationType != 2 && animationType != 3 && animationType != 4) directionFixed = 0;
             break;
-        case 28: moveSpeed = std::min(moveSpeed + 1, 6); break;
-        case 29: moveSpeed = std::max(moveSpeed - 1, 1); break;
-        case 30: moveFrequency = std::min(moveFrequency + 1, 8); break;
-        case 31: moveFrequency = std::max(moveFrequency - 1, 1); break;
+        case 28:
+            moveSpeed = std::min(moveSpeed + 1, 6);
+            break;
+        case 29:
+            moveSpeed = std::max(moveSpeed - 1, 1);
+            break;
+        case 30:
+            moveFrequency = std::min(moveFrequency + 1, 8);
+            break;
+        case 31:
+            moveFrequency = std::max(moveFrequency - 1, 1);
+            break;
         case mrSwitchOn:
         case mrSwitchOff:
             game().state().links().SetSwitch(item.switchId, code == mrSwitchOn);
             mapState().RefreshPages();
             return index == 0;
-        case mrChangeGraphic: SetGraphic(item.graphicFile, item.graphicIndex); break;
+        case mrChangeGraphic:
+            SetGraphic(item.graphicFile, item.graphicIndex);
+            break;
         case mrPlaySound: {
             TLcfSound sound;
             sound.fileName = item.soundFile;
@@ -550,13 +582,26 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
             game().state().links().PlaySound(sound);
             break;
         }
-        case 36: routeThrough = through = 1; break;
-        case 37: routeThrough = through = 0; break;
-        case 38: animationPaused = 1; break;
-        case 39: animationPaused = 0; break;
-        case 40: transparency = std::min(transparency + 1, 7); break;
-        case 41: transparency = std::max(transparency - 1, 0); break;
-        default: break;
+        case 36:
+            routeThrough = through = 1;
+            break;
+        case 37:
+            routeThrough = through = 0;
+            break;
+        case 38:
+            animationPaused = 1;
+            break;
+        case 39:
+            animationPaused = 0;
+            break;
+        case 40:
+            transparency = std::min(transparency + 1, 7);
+            break;
+        case 41:
+            transparency = std::max(transparency - 1, 0);
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -576,14 +621,30 @@ bool TLcfgCharacter::RunJumpBlock(const TLcfMoveRoute& route, int32_t& index, in
         if (code >= 12 && code <= 22) {
             direction = facing;
             switch (code) {
-                case 16: TurnRight(); break;
-                case 17: TurnLeft(); break;
-                case 18: TurnAround(); break;
-                case 19: TurnRandomly(); break;
-                case 20: FaceRandom(); break;
-                case 21: FaceHero(); break;
-                case 22: FaceAwayFromHero(); break;
-                default: direction = static_cast<uint8_t>(code - 12); break;
+                case 16:
+                    TurnRight();
+                    break;
+                case 17:
+                    TurnLeft();
+                    break;
+                case 18:
+                    TurnAround();
+                    break;
+                case 19:
+                    TurnRandomly();
+                    break;
+                case 20:
+                    FaceRandom();
+                    break;
+                case 21:
+                    FaceHero();
+                    break;
+                case 22:
+                    FaceAwayFromHero();
+                    break;
+                default:
+                    direction = static_cast<uint8_t>(code - 12);
+                    break;
             }
         }
         if (code >= 0 && code <= 11) StepToward(direction, tx, ty);

@@ -10,8 +10,7 @@ void TLcfgCommonEvent::ResetList() {
 }
 
 void TLcfgCommonEvent::LoadFromStream(TReadStream& stream) {
-    if (!game_ ||
-        game_->state().party.databaseSaveCount != game_->database().system.saveCount) {
+    if (!game_ || game_->state().party.databaseSaveCount != game_->database().system.saveCount) {
         TLcfgCommonEvent discard;
         discard.TCatalog::LoadFromStream(stream);
         return;

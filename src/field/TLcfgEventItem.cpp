@@ -174,9 +174,12 @@ void TLcfgEventItem::DecideNextAction() {
     switch (type) {
         case 1: {
             const int r = random.Next(10);
-            if (r <= 1) TurnLeft();
-            else if (r <= 3) TurnRight();
-            else if (r == 4) TurnAround();
+            if (r <= 1)
+                TurnLeft();
+            else if (r <= 3)
+                TurnRight();
+            else if (r == 4)
+                TurnAround();
             else if (r >= 8) {
                 stopCount = random.Next(waitFrames);
                 return;
@@ -200,8 +203,10 @@ void TLcfgEventItem::DecideNextAction() {
             if (r == 0) {
                 FaceRandom();
             } else if (r != 1) {
-                if (type == 4) FaceHero();
-                else FaceAwayFromHero();
+                if (type == 4)
+                    FaceHero();
+                else
+                    FaceAwayFromHero();
             }
             Move(direction);
             break;

@@ -33,8 +33,19 @@ const TLcfChipSetItem& BlankChipset() {
 
 bool WallShapePassable(int32_t lowerTile) {
     switch (Mod(lowerTile, 50)) {
-        case 20: case 21: case 22: case 23: case 33: case 34: case 35: case 36: case 37:
-        case 42: case 43: case 45: case 46:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
+        case 42:
+        case 43:
+        case 45:
+        case 46:
             return true;
         default:
             return false;
@@ -84,7 +95,7 @@ void TLcfgMap::LoadMap(bool reset) {
     state.panorama.LoadPicture();
     PanoramaFromCamera();
     chipset_ = &game_->database().chipsets.ById(chipsetOverride ? chipsetOverride
-                                                                 : game_->map().chipsetId);
+                                                                : game_->map().chipsetId);
     events.Clear();
     events.Attach(*game_);
     const TLcfEvent& unitEvents = game_->map().events;
@@ -212,9 +223,9 @@ bool TLcfgMap::TilePassable(int32_t x, int32_t y, int32_t characterId, int32_t d
 int32_t TLcfgMap::VehiclesOnMap(TLcfgCharacter** out) const {
     TLcfgSaveData& state = game_->state();
     int32_t n = 0;
-    for (TLcfgCharacter* v : {static_cast<TLcfgCharacter*>(&state.boat),
-                              static_cast<TLcfgCharacter*>(&state.ship),
-                              static_cast<TLcfgCharacter*>(&state.airship)}) {
+    for (TLcfgCharacter* v :
+         {static_cast<TLcfgCharacter*>(&state.boat), static_cast<TLcfgCharacter*>(&state.ship),
+          static_cast<TLcfgCharacter*>(&state.airship)}) {
         if (v->mapId == state.party.mapId) out[n++] = v;
     }
     return n;

@@ -65,10 +65,14 @@ void TLcfgParty::SaveToStream(TWriteStream& stream) {
 TLcfgShip* TLcfgParty::Vehicle() {
     TLcfgSaveData& state = game().state();
     switch (vehicle) {
-        case 1: return &state.boat;
-        case 2: return &state.ship;
-        case 3: return &state.airship;
-        default: return nullptr;
+        case 1:
+            return &state.boat;
+        case 2:
+            return &state.ship;
+        case 3:
+            return &state.airship;
+        default:
+            return nullptr;
     }
 }
 
@@ -217,11 +221,20 @@ void TLcfgParty::DecideNextAction() {
     through = routeThrough || walkThrough;
     const int held = input.inputDirection;
     switch (held) {
-        case 2: Move(2); break;
-        case 4: Move(3); break;
-        case 6: Move(1); break;
-        case 8: Move(0); break;
-        default: break;
+        case 2:
+            Move(2);
+            break;
+        case 4:
+            Move(3);
+            break;
+        case 6:
+            Move(1);
+            break;
+        case 8:
+            Move(0);
+            break;
+        default:
+            break;
     }
     through = routeThrough;
     if (Sliding()) {
@@ -522,18 +535,26 @@ void TLcfgParty::CheckEncounter() {
     const TLcfGroundItem* terrain = game().database().terrains.FindById(TerrainId());
     const int32_t rate = terrain ? terrain->encounterRate : 100;
     encounterSteps += rate;
-    const double e = encounterSteps;
-    double f;
-    if (e < 20.0 * s) f = 1.0 / (2.0 * s);
-    else if (e < 50.0 * s) f = 1.0 / (1.5 * s);
-    else if (e < 100.0 * s) f = 1.0 / (1.2 * s);
-    else if (e < 200.0 * s) f = 1.2 / s;
-    else f = 1.5 / s;
-    const double p = rate * f / 100.0;
-    if (1000.0 * p > game().random().Next(1000)) {
+    if (1000.0 * EncounterChance(encounterSteps, s, rate) > game().random().Next(1000)) {
         encounterSteps = 0;
         encounterPending = 1;
     }
+}
+
+double TLcfgParty::EncounterChance(int32_t steps, int32_t s, int32_t rate) {
+    const double e = steps;
+    double f;
+    if (e < 20.0 * s)
+        f = 1.0 / (2.0 * s);
+    else if (e < 50.0 * s)
+        f = 1.0 / (1.5 * s);
+    else if (e < 100.0 * s)
+        f = 1.0 / (1.2 * s);
+    else if (e < 200.0 * s)
+        f = 1.2 / s;
+    else
+        f = 1.5 / s;
+    return rate * f / 100.0;
 }
 
 void TLcfgParty::StartEncounterBattle() {
@@ -559,7 +580,8 @@ void TLcfgParty::StartEncounterBattle() {
     if (troops.empty()) return;
     TLcfgSaveData& state = game().state();
     TLcfgBattleRequest request;
-    request.troopId = troops[static_cast<size_t>(game().random().Next(static_cast<int>(troops.size())))];
+    request.troopId =
+        troops[static_cast<size_t>(game().random().Next(static_cast<int>(troops.size())))];
     if (!state.links().battleBackgroundOverride.empty()) {
         request.background = state.links().battleBackgroundOverride;
     } else if (const TLcfGroundItem* terrain = db.terrains.FindById(terrainId)) {

@@ -63,6 +63,9 @@ public:
     TLcfgShip* Vehicle();
 
     static int32_t PanSpeedOf(int32_t speed);
+    // The chance of a battle after a step, with `steps` the summed rates so far, s the map's
+    // encounter steps and `rate` the terrain's.
+    static double EncounterChance(int32_t steps, int32_t s, int32_t rate);
 
 private:
     void StartOnOwnCell(int32_t trigger, bool byDecisionKey);

@@ -52,18 +52,19 @@ void TLcfgShip::TakeSprite() {
 
 const TLcfMusic& TLcfgShip::Music() {
     const TLcfSystem& system = game().database().system;
-    return vehicleKind == 1 ? system.boatMusic : vehicleKind == 2 ? system.shipMusic
-                                                                  : system.airshipMusic;
+    return vehicleKind == 1   ? system.boatMusic
+           : vehicleKind == 2 ? system.shipMusic
+                              : system.airshipMusic;
 }
 
 void TLcfgShip::SetVehicleGraphic(const std::string& name, int32_t index) {
     graphicOverride = name;
     graphicIndexOverride = index;
     const TLcfSystem& system = game().database().system;
-    const bool same = vehicleKind == 1   ? name == system.boatGraphic && index == system.boatGraphicIndex
-                      : vehicleKind == 2 ? name == system.shipGraphic && index == system.shipGraphicIndex
-                                         : name == system.airshipGraphic &&
-                                               index == system.airshipGraphicIndex;
+    const bool same =
+        vehicleKind == 1   ? name == system.boatGraphic && index == system.boatGraphicIndex
+        : vehicleKind == 2 ? name == system.shipGraphic && index == system.shipGraphicIndex
+                           : name == system.airshipGraphic && index == system.airshipGraphicIndex;
     if (same) {
         graphicOverride.clear();
         graphicIndexOverride = 0;

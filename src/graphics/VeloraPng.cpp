@@ -67,7 +67,8 @@ public:
             const std::uint32_t length = in_.U32Be();
             const auto type = in_.Take(4);
             if (IsType(type, "IEND")) {
-                if (length != 0 || !haveHeader_ || row_ < bitmap_.height) Invalid();
+                // Rows the image data did not reach stay 0.
+                if (length != 0 || !haveHeader_) Invalid();
                 return std::move(bitmap_);
             }
             const auto data = in_.Take(length);
@@ -132,6 +133,7 @@ private:
     // Feeds one IDAT chunk; a row left unfinished when the chunk runs out continues in the
     // chunk that must follow, a row boundary waits for the next IDAT wherever it is.
     void ImageData(std::span<const std::uint8_t> data) {
+        if (streamEnded_) return;
         z_stream& z = inflater_.z;
         z.next_in = const_cast<Bytef*>(data.data());
         z.avail_in = static_cast<uInt>(data.size());
@@ -142,14 +144,19 @@ private:
                 FinishRow();
                 continue;
             }
+            // The stream is over before the last row: the rows it did not complete stay 0 and
+            // later image data is ignored.
+            if (status == Z_STREAM_END) {
+                streamEnded_ = true;
+                return;
+            }
             if (z.avail_in == 0) {
                 if (!RowStarted()) return;
                 NextImageChunk();
                 continue;
             }
             if (z.avail_in == inBefore && z.avail_out == outBefore) {
-                // The stream ended early or is damaged: without this the decoder would spin.
-                if (status == Z_STREAM_END) Invalid();
+                // A damaged stream: without this the decoder would spin.
                 throw EVeloraError(kZlibError);
             }
         }
@@ -176,6 +183,7 @@ private:
     TInflater inflater_;
     TBitmap bitmap_;
     bool haveHeader_ = false;
+    bool streamEnded_ = false;
     int row_ = 0;
     std::size_t rowSize_ = 0;
     std::size_t distance_ = 1;

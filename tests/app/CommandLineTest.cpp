@@ -32,9 +32,9 @@ TEST(CommandLine, WordsCountOnlyAtTheirPositions) {
 }
 
 TEST(CommandLine, Options) {
-    const TCommandLine cl = TCommandLine::Parse({"--headless", "--frames", "120", "--screenshot",
-                                                 "60:a.png", "--screenshot", "61:b:c.png", "--seed",
-                                                 "7", "--rtp", "/r", "--dump-state", "s.json"});
+    const TCommandLine cl = TCommandLine::Parse(
+        {"--headless", "--frames", "120", "--screenshot", "60:a.png", "--screenshot", "61:b:c.png",
+         "--seed", "7", "--rtp", "/r", "--dump-state", "s.json", "--dump-state-at", "90:m.json"});
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.frames, 120);
     ASSERT_EQ(cl.screenshots.size(), 2u);
@@ -43,6 +43,9 @@ TEST(CommandLine, Options) {
     EXPECT_EQ(cl.seed, 7u);
     EXPECT_EQ(cl.runtimePackage, "/r");
     EXPECT_EQ(cl.dumpState, "s.json");
+    ASSERT_EQ(cl.dumpsAt.size(), 1u);
+    EXPECT_EQ(cl.dumpsAt[0].frame, 90);
+    EXPECT_EQ(cl.dumpsAt[0].path, "m.json");
 }
 
 TEST(CommandLine, Refusals) {
@@ -55,6 +58,12 @@ TEST(CommandLine, Refusals) {
         {"--bogus"},
         {"a", "b", "c", "d", "e"},
         {"--seed", "-1"},
+        {"--dump-state-at", "m.json"},
+        // files due after the last frame wait, and scripted-run options of a window run
+        {"--headless", "--frames", "10", "--screenshot", "11:a.png"},
+        {"--headless", "--dump-state-at", "11:m.json", "--frames", "10"},
+        {"--input", "keys.txt"},
+        {"--audio-out", "a.wav"},
     };
     for (const auto& args : bad) {
         EXPECT_THROW(TCommandLine::Parse(args), ECommandLineError) << args[0];

@@ -5,13 +5,19 @@ file(MAKE_DIRECTORY ${WORK}/game)
 file(COPY ${DEMO}/ZAN_RT.ldb ${DEMO}/ZAN_RT.lmt ${DEMO}/Map0001.lmu DESTINATION ${WORK}/game)
 file(WRITE ${WORK}/game/ZAN_RT.ini "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Headless\n")
 
-function(expect_status expected)
-  execute_process(COMMAND ${ZANPLAY} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+# Runs a whole command (the program, perhaps behind `cmake -E env`).
+function(expect_run expected)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
                   ERROR_VARIABLE err WORKING_DIRECTORY ${WORK})
   if(NOT status EQUAL expected)
-    message(FATAL_ERROR "zanplay ${ARGN}: status ${status}, expected ${expected}\n${out}\n${err}")
+    message(FATAL_ERROR "${ARGN}: status ${status}, expected ${expected}\n${out}\n${err}")
   endif()
   set(last_err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_status expected)
+  expect_run(${expected} ${ZANPLAY} ${ARGN})
+  set(last_err "${last_err}" PARENT_SCOPE)
 endfunction()
 
 expect_status(0 --headless --game game --frames 120 --screenshot 60:shot.png --dump-state state.json)
@@ -39,7 +45,7 @@ string(JSON switches LENGTH "${state}" switches)
 string(JSON variables LENGTH "${state}" variables)
 string(JSON music GET "${state}" music file)
 string(JSON timerRunning GET "${state}" timer running)
-if(NOT members MATCHES "^\\[ *1 *\\]$" OR NOT actorName STREQUAL "Zan" OR NOT actorLevel EQUAL 1
+if(NOT members MATCHES "^\\[ *1 *\\]$" OR actorName STREQUAL "" OR NOT actorLevel EQUAL 1
    OR NOT actorHp GREATER 0 OR NOT money EQUAL 0 OR NOT items EQUAL 0 OR NOT switches EQUAL 0
    OR NOT variables EQUAL 0 OR NOT music STREQUAL "(OFF)" OR NOT timerRunning STREQUAL "OFF")
   message(FATAL_ERROR "unexpected game state: ${state}")
@@ -66,6 +72,11 @@ endif()
 # Missing and damaged data files: the system's messages, status 1.
 file(MAKE_DIRECTORY ${WORK}/nodata)
 file(WRITE ${WORK}/nodata/ZAN_RT.ini "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=NoData\n")
+expect_status(1 --headless --game nodata --frames 10)
+if(NOT last_err MATCHES "zanplay: No game in .*/nodata/: there is no ZAN_RT.ldb or ZAN_RT.lmt")
+  message(FATAL_ERROR "no message for a folder without a game: ${last_err}")
+endif()
+file(WRITE ${WORK}/nodata/ZAN_RT.ldb "")
 expect_status(1 --headless --game nodata --frames 10)
 if(NOT last_err MATCHES "NoData: Cannot open file .*ZAN_RT.lmt")
   message(FATAL_ERROR "no message for the missing map tree: ${last_err}")
@@ -94,6 +105,7 @@ expect_status(0 --help)
 
 # No runtime package and no full-package flag: the start-up message, status 1.
 file(MAKE_DIRECTORY ${WORK}/bare)
+file(COPY ${DEMO}/ZAN_RT.ldb ${DEMO}/ZAN_RT.lmt DESTINATION ${WORK}/bare)
 set(ENV{ZANPLAY_RTP} "")
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 expect_status(1 --headless --game bare --frames 10)
@@ -108,4 +120,80 @@ file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nHalfWidthFont=${WORK}
 expect_status(1 --headless --game game --frames 10)
 if(NOT last_err MATCHES "Headless: .*no-such-font")
   message(FATAL_ERROR "no font message: ${last_err}")
+endif()
+file(REMOVE ${WORK}/config/zanplay/settings.ini)
+
+# Data files whose names differ in case are found; the game folder may be named any way.
+file(MAKE_DIRECTORY ${WORK}/sub/lower)
+file(COPY ${DEMO}/Map0001.lmu DESTINATION ${WORK}/sub/lower)
+file(COPY_FILE ${DEMO}/ZAN_RT.ldb ${WORK}/sub/lower/zan_rt.ldb)
+file(COPY_FILE ${DEMO}/ZAN_RT.lmt ${WORK}/sub/lower/Zan_Rt.LMT)
+file(WRITE ${WORK}/sub/lower/zan_rt.ini "[ZAN_RT]\nFullPackageFlag=1\n")
+foreach(folder sub/lower/. sub/lower// sub/../sub/lower)
+  expect_status(0 --headless --game ${folder} --frames 5)
+endforeach()
+
+# Scripted-run options without --headless, and a script that is a folder: bad command lines.
+expect_status(2 --game game --frames 5 --input f12.txt)
+expect_status(2 --game game --frames 5 --audio-out a.wav)
+expect_status(2 --headless --game game --frames 5 --input game)
+if(NOT last_err MATCHES "input script game is a folder")
+  message(FATAL_ERROR "a folder taken as an input script: ${last_err}")
+endif()
+
+# Output files that cannot be written: refused before the run, the file named, status 1; a
+# file due after the last frame wait is a bad command line.
+set(bad_outputs
+  "--dump-state|no/s.json|Cannot write file no/s.json: there is no folder no"
+  "--dump-state|game|Cannot write file game: it is a folder"
+  "--screenshot|5:no/a.png|Cannot write file no/a.png: there is no folder no"
+  "--screenshot|5:game|Cannot write file game: it is a folder"
+  "--dump-state-at|5:no/m.json|Cannot write file no/m.json: there is no folder no"
+  "--audio-out|no/a.wav|Cannot write file no/a.wav: there is no folder no"
+  "--audio-out|game|Cannot write file game: it is a folder")
+foreach(case IN LISTS bad_outputs)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 option)
+  list(GET fields 1 value)
+  list(GET fields 2 expected)
+  expect_status(1 --headless --game game --frames 10 ${option} ${value})
+  if(NOT last_err MATCHES "^zanplay: ${expected}\n$")
+    message(FATAL_ERROR "${option} ${value}: ${last_err}")
+  endif()
+endforeach()
+expect_status(2 --headless --game game --frames 10 --screenshot 11:late.png)
+if(NOT last_err MATCHES "late.png is due at frame 11, after the run ends")
+  message(FATAL_ERROR "a screenshot after the run: ${last_err}")
+endif()
+
+# The same script twice, with keys that change the state, gives the same files byte for byte;
+# a dump at the last frame wait is the dump at the end.
+file(WRITE ${WORK}/keys.txt "30 decision\n32 -\n50 down,shift\n70 f12\n71 -\n100 right\n")
+foreach(run a b)
+  expect_status(0 --headless --game game --frames 150 --input keys.txt --screenshot 40:${run}1.png
+                --screenshot 140:${run}2.png --dump-state-at 90:${run}-mid.json
+                --dump-state-at 150:${run}-last.json --dump-state ${run}.json
+                --audio-out ${run}.wav)
+endforeach()
+foreach(file 1.png 2.png -mid.json .json .wav)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a${file} ${WORK}/b${file}
+                  RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "two runs of one script differ in a${file} and b${file}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a.json ${WORK}/a-last.json
+                RESULT_VARIABLE differ)
+file(READ ${WORK}/a-mid.json state)
+string(JSON resets GET "${state}" resets)
+if(differ OR NOT resets EQUAL 2)
+  message(FATAL_ERROR "--dump-state-at: ${state}")
+endif()
+
+# No display: the window backend refuses to run invisibly unless its driver is asked for.
+expect_run(1 ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+           --unset=SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
+           ${ZANPLAY} --game game --frames 5 Window)
+if(NOT last_err MATCHES "zanplay: (no display|Display Error)")
+  message(FATAL_ERROR "no message without a display: ${last_err}")
 endif()

@@ -7,6 +7,7 @@
 
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
+#include "graphics/TVeloraBoard.h"
 #include "platform/headless/THeadlessPlatform.h"
 
 namespace zan {
@@ -45,21 +46,26 @@ protected:
             const std::function<void(TFormLcfGameMain&)>& setUp) {
         args.push_back("--headless");
         const TCommandLine cl = TCommandLine::Parse(args);
-        TFormLcfGameMain form(platform, cl, {game.string() + "/", "", {}});
-        TRunControl control(form.draw(), &platform, cl, TInputScript::Parse(script));
-        form.draw().onFrameWait = [&, inner = form.draw().onFrameWait](long n) {
+        control.reset();
+        form = std::make_unique<TFormLcfGameMain>(platform, cl,
+                                                  TGameEnvironment{game.string() + "/", "", {}});
+        control =
+            std::make_unique<TRunControl>(form->draw(), &platform, cl, TInputScript::Parse(script));
+        form->draw().onFrameWait = [&, inner = form->draw().onFrameWait](long n) {
             inner(n);
             // Scenes are made at start-up: stand the probes in before the first reset ends.
-            if (n == 1) setUp(form);
+            if (n == 1) setUp(*form);
         };
-        const int status = form.Run();
-        resets = form.resets();
-        frameCount = form.context().state().system.frameCount;
+        const int status = form->Run();
+        resets = form->resets();
+        frameCount = form->context().state().system.frameCount;
         return status;
     }
 
     fs::path game;
     THeadlessPlatform platform;
+    std::unique_ptr<TFormLcfGameMain> form;
+    std::unique_ptr<TRunControl> control;
     int resets = 0;
     std::uint32_t frameCount = 0;
 };
@@ -124,6 +130,26 @@ TEST_F(MainLoopTest, AnErrorEndsWithStatusOneAndTheTitledMessage) {
     EXPECT_NE(err.find("Probe: Invalid Map"), std::string::npos) << err;
 }
 
+TEST_F(MainLoopTest, ClosingTheWindowEndsSilentlyThroughTheCloseQuery) {
+    ::testing::internal::CaptureStderr();
+    const int status = Run({}, "", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
+                       f.draw().board().Clear(0xFFFF);
+                       platform.RequestQuit();
+                   }));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    // The close query leaves the screen black.
+    EXPECT_EQ(form->draw().board().Row(0)[0], 0);
+}
+
+TEST_F(MainLoopTest, TheTitleReachesTheWindowInUtf8) {
+    std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=\"Caf\xe9\"\n";
+    EXPECT_EQ(Run({"--frames", "1"}, "", [](TFormLcfGameMain&) {}), 0);
+    EXPECT_EQ(platform.caption(), "Caf\xc3\xa9");
+}
+
 TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
     ::testing::internal::CaptureStderr();
     const int status = Run({"BattleTest", "a", "b", "twelve"}, "", [](TFormLcfGameMain&) {});
@@ -138,6 +164,23 @@ TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
                                  }));
                   }),
               0);
+}
+
+TEST_F(MainLoopTest, AFileDueAfterTheRunEndedIsReported) {
+    const fs::path shot = game / "late.png";
+    // A battle test ends with its battle, long before the screenshot is due.
+    EXPECT_EQ(Run({"BattleTest", "a", "b", "1", "--screenshot", "500:" + shot.string()}, "",
+                  [](TFormLcfGameMain& f) {
+                      f.SetScene(scBattle, std::make_unique<TProbeScene>(f.context(), [&f] {
+                                     f.context().state().system.sceneNumber = scGameOver;
+                                 }));
+                  }),
+              0);
+    const std::vector<std::string> unwritten = control->Unwritten();
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_NE(unwritten[0].find("Cannot write file " + shot.string()), std::string::npos);
+    EXPECT_NE(unwritten[0].find("before frame 500"), std::string::npos) << unwritten[0];
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 }  // namespace

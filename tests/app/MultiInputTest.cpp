@@ -107,7 +107,8 @@ TEST_F(MultiInputTest, AKeyTooShortForASampleIsStillSeen) {
 TEST_F(MultiInputTest, JoystickDeadZoneIsAQuarterOfEachHalfRange) {
     EXPECT_EQ(input.joystickLowX, 32767 - 8191);
     EXPECT_EQ(input.joystickHighX, 32767 + 8191);
-    EXPECT_TRUE(input.joystickOff);  // no joystick attached
+    // None attached at start: still read, so that one plugged in later works.
+    EXPECT_FALSE(input.joystickOff);
 }
 
 }  // namespace

@@ -131,6 +131,55 @@ TEST(PngReader, RowBoundaryWaitsForALaterIdat) {
     EXPECT_EQ(ReadPng(Png(chunks)).pixels, Expected8());
 }
 
+TEST(PngReader, ImageDataEndingEarlyLeavesTheOtherRowsAtZero) {
+    const Bytes raw = Filtered(Expected8(), kWidth, kHeight, 1);
+    const std::size_t rowBytes = kWidth + 1;
+    const Bytes header = test::Header(kWidth, kHeight, 8, 3), end = Chunk("IEND", {});
+    // The first two rows in stored blocks, flushed so the chunk ends on the row boundary.
+    z_stream z{};
+    deflateInit(&z, 0);
+    Bytes firstRows(256);
+    z.next_in = const_cast<Bytef*>(raw.data());
+    z.avail_in = static_cast<uInt>(2 * rowBytes);
+    z.next_out = firstRows.data();
+    z.avail_out = static_cast<uInt>(firstRows.size());
+    deflate(&z, Z_FULL_FLUSH);
+    firstRows.resize(firstRows.size() - z.avail_out);
+    deflateEnd(&z);
+    const Bytes expected = Expected8();
+    const auto rowsOf = [&](int count) {
+        Bytes pixels(expected.begin(), expected.begin() + count * kWidth);
+        pixels.resize(expected.size(), 0);
+        return pixels;
+    };
+    struct Case {
+        const char* name;
+        Bytes file;
+        int rows;  // decoded rows; the rest are index 0
+    };
+    const Case cases[] = {
+        {"no image data", Png({header, end}), 0},
+        {"IEND after a row boundary", Png({header, Chunk("IDAT", firstRows), end}), 2},
+        {"stream of two rows",
+         Png({header, Chunk("IDAT", test::Deflate(Bytes(raw.begin(), raw.begin() + 2 * rowBytes))),
+              end}),
+         2},
+        {"stream ending inside a row",
+         Png({header,
+              Chunk("IDAT",
+                    test::Deflate(Bytes(raw.begin(), raw.begin() + 3 * rowBytes + rowBytes / 2))),
+              Chunk("IDAT", test::Deflate(raw)), end}),
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBitmap bitmap = ReadPng(c.file);
+        EXPECT_EQ(bitmap.width, kWidth);
+        EXPECT_EQ(bitmap.height, kHeight);
+        EXPECT_EQ(bitmap.pixels, rowsOf(c.rows));
+    }
+}
+
 TEST(PngReader, TruecolourKeepsRedGreenBlue) {
     Bytes rgb;
     for (int i = 0; i < 3 * 4 * 3; ++i) rgb.push_back(static_cast<std::uint8_t>(i * 7));
@@ -171,8 +220,6 @@ std::vector<TRefusal> PngRefusals() {
         {"IEND with data", Png({header, idat, Chunk("IEND", {1})}), "Invalid PNG Image"},
         {"row split before a non-IDAT",
          Png({header, Chunk("IDAT", shortData), Chunk("tEXt", {}), end}), "Invalid PNG Image"},
-        {"more rows than data", Png({test::Header(kWidth, kHeight + 3, 8, 3), idat, end}),
-         "Invalid PNG Image"},
         {"huge header, tiny file", Png({test::Header(60000, 60000, 8, 2), idat, end}),
          "Invalid PNG Image"},
         {"damaged stream",

@@ -70,9 +70,11 @@ TEST(GameContext, RandomDrawsAreFixedBySeed) {
     EXPECT_EQ(random.Next(-3), 0);
 }
 
-// The demo's files copied under names of one case.
+// The demo's files copied under names of one case, in a folder of the running test's own.
 fs::path GameWithNamesIn(bool upper) {
-    const fs::path folder = fs::path(ZAN_TEST_WORK) / (upper ? "upper" : "lower");
+    const fs::path folder = fs::path(ZAN_TEST_WORK) /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() /
+                            (upper ? "upper" : "lower");
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const char* name : {"ZAN_RT.ldb", "ZAN_RT.lmt", "Map0001.lmu"}) {

@@ -20,7 +20,7 @@ public:
 };
 
 struct TTestGameOptions {
-    std::string gameFolder;  // empty: no game files; otherwise LoadGameData reads them
+    std::string gameFolder{};  // empty: no game files; otherwise LoadGameData reads them
     std::uint32_t seed = 0;
     int codePage = 1252;
 };

@@ -64,7 +64,7 @@ TEST(TGlyphSourceTest, SpaceAndUnknownCharacters) {
 }
 
 TEST(TGlyphSourceTest, MissingFontsNameThePackage) {
-    const std::string empty = testing::TempDir() + "/zan-no-fonts";
+    const std::string empty = ZAN_TEST_SCRATCH "/zan-no-fonts";
     std::filesystem::create_directories(empty);
     struct TCase {
         TFontConfig config;
@@ -76,7 +76,7 @@ TEST(TGlyphSourceTest, MissingFontsNameThePackage) {
     noJapanese.gothicFile = "zan-missing-gothic.pcf";
     TFontConfig absent;
     absent.halfWidthFile = empty + "/none.pcf";
-    const std::string latin = testing::TempDir() + "/zan-latin-fonts";
+    const std::string latin = ZAN_TEST_SCRATCH "/zan-latin-fonts";
     std::filesystem::create_directories(latin);
     std::filesystem::remove(latin + "/6x12.pcf.gz");
     std::filesystem::create_symlink("/usr/share/fonts/X11/misc/6x12.pcf.gz",

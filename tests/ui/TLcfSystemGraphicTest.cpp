@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -362,13 +363,14 @@ TEST(TLcfSystemGraphicLoadTest, LoadKeepsTheLayoutSize) {
     TDotGlyphs glyphs;
     TCodePage page;
     TLcfSystemGraphic graphic(glyphs, page);
+    std::filesystem::create_directories(ZAN_TEST_SCRATCH);
     for (auto [width, height] : {std::pair{160, 80}, std::pair{20, 10}, std::pair{200, 100}}) {
         TBitmap picture;
         picture.Resize(width, height, 8);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) picture.Row(y)[x] = static_cast<std::uint8_t>(x + y);
         picture.palette[7] = {1, 2, 3, 0};
-        const std::string path = testing::TempDir() + "/zan-system.png";
+        const std::string path = ZAN_TEST_SCRATCH "/zan-system.png";
         WritePng(picture, path);
         graphic.Load(path);
         EXPECT_EQ(graphic.sheet().width(), TLcfSystemGraphic::kWidth);
@@ -378,7 +380,7 @@ TEST(TLcfSystemGraphicLoadTest, LoadKeepsTheLayoutSize) {
         // What a small picture does not cover stays index 0.
         EXPECT_EQ(graphic.sheet().Row(79)[159], width >= 160 ? (159 + 79) % 256 : 0);
     }
-    const std::string missing = testing::TempDir() + "/zan-no-such-system.png";
+    const std::string missing = ZAN_TEST_SCRATCH "/zan-no-such-system.png";
     graphic.Load(missing, false);
     EXPECT_EQ(graphic.sheet().width(), TLcfSystemGraphic::kWidth);
     EXPECT_TRUE(graphic.sheet().AllTransparent(graphic.sheet().Bounds()));

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "app/core/TInputScript.h"
+
 namespace zan {
 namespace {
 
@@ -14,6 +16,52 @@ T ParseNumber(const std::string& option, const std::string& text, T min) {
         throw ECommandLineError("bad number for " + option + ": '" + text + "'");
     }
     return value;
+}
+
+TFrameFile ParseFrameFile(const std::string& option, const std::string& request) {
+    const auto colon = request.find(':');
+    if (colon == std::string::npos || colon + 1 == request.size()) {
+        throw ECommandLineError(option + " wants FRAME:FILE, not '" + request + "'");
+    }
+    return {ParseNumber<long>(option, request.substr(0, colon), 1), request.substr(colon + 1)};
+}
+
+// Options that only make sense together, and files that a run would never reach.
+void CheckCombinations(const TCommandLine& cl) {
+    if (!cl.headless && !cl.inputScript.empty()) {
+        throw ECommandLineError("--input needs --headless");
+    }
+    if (!cl.headless && !cl.audioOut.empty()) {
+        throw ECommandLineError("--audio-out needs --headless");
+    }
+    if (!cl.frames) return;
+    for (const auto* list : {&cl.screenshots, &cl.dumpsAt}) {
+        for (const TFrameFile& request : *list) {
+            if (request.frame > *cl.frames) {
+                throw ECommandLineError(
+                    request.path + " is due at frame " + std::to_string(request.frame) +
+                    ", after the run ends (--frames " + std::to_string(*cl.frames) + ")");
+            }
+        }
+    }
+}
+
+// Comma-separated names as indented lines of at most 80 columns.
+std::string Wrapped(const std::string& names, const std::string& indent) {
+    std::string text, line = indent;
+    std::size_t start = 0;
+    while (start < names.size()) {
+        std::size_t end = names.find(',', start);
+        end = end == std::string::npos ? names.size() : end + 1;
+        const std::string word = names.substr(start, end - start);
+        if (line.size() + word.size() > 80 && line.size() > indent.size()) {
+            text += line + "\n";
+            line = indent;
+        }
+        line += word;
+        start = end;
+    }
+    return text + line + "\n";
 }
 
 }  // namespace
@@ -42,15 +90,13 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--input") {
             cl.inputScript = value();
         } else if (arg == "--screenshot") {
-            const std::string& request = value();
-            const auto colon = request.find(':');
-            if (colon == std::string::npos || colon + 1 == request.size()) {
-                throw ECommandLineError("--screenshot wants FRAME:FILE, not '" + request + "'");
-            }
-            cl.screenshots.push_back(
-                {ParseNumber<long>(arg, request.substr(0, colon), 1), request.substr(colon + 1)});
+            cl.screenshots.push_back(ParseFrameFile(arg, value()));
         } else if (arg == "--dump-state") {
             cl.dumpState = value();
+        } else if (arg == "--dump-state-at") {
+            cl.dumpsAt.push_back(ParseFrameFile(arg, value()));
+        } else if (arg == "--soundfont") {
+            cl.soundFont = value();
         } else if (arg == "--seed") {
             cl.seed = ParseNumber<std::uint32_t>(arg, value(), 0);
         } else if (arg == "--audio-out") {
@@ -65,6 +111,7 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
             throw ECommandLineError("too many words: '" + arg + "'");
         }
     }
+    if (!cl.help && !cl.version) CheckCombinations(cl);
     return cl;
 }
 
@@ -79,17 +126,29 @@ std::string TCommandLine::Usage() {
            "\n"
            "options:\n"
            "  --game DIR             the game folder (default: the current directory)\n"
-           "  --rtp DIR              the runtime package folder (default: $ZANPLAY_RTP, then\n"
-           "                         RuntimePackagePath in ~/.config/zanplay/settings.ini)\n"
+           "  --rtp DIR              the runtime package folder\n"
+           "  --soundfont FILE       a General MIDI soundfont for the music\n"
            "  --encoding CP          the game's code page (932, 1251, 1252, ...)\n"
            "  --headless             no window and no audio device; a virtual clock\n"
            "  --frames N             end with status 0 after N frame waits\n"
-           "  --input FILE           held keys by frame: lines 'FRAME KEY,KEY,...' or 'FRAME -'\n"
+           "  --input FILE           headless: held keys by frame, lines 'FRAME KEY,KEY,...' or\n"
+           "                         'FRAME -'\n"
            "  --screenshot FRAME:FILE  write the board as a PNG at that frame wait (repeatable)\n"
            "  --dump-state FILE      write the game state as JSON when the run ends\n"
+           "  --dump-state-at FRAME:FILE  the same at that frame wait (repeatable)\n"
            "  --audio-out FILE       headless: write the mixed audio to a WAV file\n"
-           "  --seed N               seed the random generator with N instead of the clock\n"
+           "  --seed N               seed the random generator with N (headless default: 0)\n"
            "  --help, --version\n"
+           "\n"
+           "--rtp and --soundfont come first, then $ZANPLAY_RTP and $ZANPLAY_SOUNDFONT, then\n"
+           "RuntimePackagePath and SoundFont in ~/.config/zanplay/settings.ini.\n"
+           "\n"
+           "input script keys:\n" +
+           Wrapped(TInputScript::KeyNames(), "  ") +
+           "\n"
+           "exit status: 0 the run ended (the game closed, or --frames was reached), 1 an error\n"
+           "(its message on stderr; an output file that cannot be written is one), 2 a bad\n"
+           "command line or input script, 130 or 143 ended by SIGINT or SIGTERM (files written)\n"
            "\n"
            "keys: F4 or Alt+Enter full screen, F5 zoom, F12 back to the title\n";
 }

@@ -16,7 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct TScreenshotRequest {
+// A file to write at a given frame wait (a screenshot, a state dump).
+struct TFrameFile {
     long frame = 0;
     std::string path;
 };
@@ -28,8 +29,10 @@ struct TCommandLine {
     bool headless = false;
     std::optional<long> frames;
     std::string inputScript;
-    std::vector<TScreenshotRequest> screenshots;
+    std::vector<TFrameFile> screenshots;
     std::string dumpState;
+    std::vector<TFrameFile> dumpsAt;
+    std::string soundFont;
     std::optional<std::uint32_t> seed;
     std::string audioOut;
     std::optional<int> encoding;
@@ -42,7 +45,8 @@ struct TCommandLine {
     bool windowMode() const { return words[2] == "Window"; }
     const std::string& troopWord() const { return words[3]; }
 
-    // Raises ECommandLineError for an unknown option, a missing value or a bad number.
+    // Raises ECommandLineError for an unknown option, a missing value, a bad number, a frame
+    // beyond --frames, or a scripted-run option without --headless.
     static TCommandLine Parse(const std::vector<std::string>& args);
     static std::string Usage();
 };

@@ -49,8 +49,13 @@ TIniFile TIniFile::Parse(const std::string& text) {
         const auto eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = section + '\n' + Lower(Trim(line.substr(0, eq)));
+        // A value in double quotes loses them, as with the usual readers.
+        std::string value = Trim(line.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
         // The first occurrence of a key wins, as with the usual readers.
-        ini.values_.emplace(key, Trim(line.substr(eq + 1)));
+        ini.values_.emplace(key, std::move(value));
     }
     return ini;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -80,11 +81,26 @@ TInputScript TInputScript::Parse(const std::string& text) {
 }
 
 TInputScript TInputScript::Load(const std::string& path) {
+    // A folder opens as a stream on this platform and reads as nothing: refuse it by name.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw ECommandLineError("input script " + path + " is a folder");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ECommandLineError("cannot read input script " + path);
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw ECommandLineError("cannot read input script " + path);
     return Parse(text.str());
+}
+
+std::string TInputScript::KeyNames() {
+    std::string names;
+    for (const auto& [name, key] : kNames) {
+        if (!names.empty()) names += ',';
+        names += name;
+    }
+    return names;
 }
 
 TKeySet TInputScript::KeysAt(long frameWait) const {

@@ -19,6 +19,8 @@ public:
     // Raises ECommandLineError naming the line of the first fault.
     static TInputScript Parse(const std::string& text);
     static TInputScript Load(const std::string& path);
+    // The key names a script may use, comma-separated.
+    static std::string KeyNames();
 
     // The keys held at the given frame wait (counted from 1); nothing before the first line.
     TKeySet KeysAt(long frameWait) const;

@@ -39,10 +39,8 @@ void TMultiInput::Calibrate() {
     };
     edges(caps.xMin, caps.xMax, joystickLowX, joystickHighX);
     edges(caps.yMin, caps.yMax, joystickLowY, joystickHighY);
-    if (!caps.present) {
-        joystickOff = true;
-        return;
-    }
+    // With none attached there is nothing to time; one plugged in later is read at once.
+    if (!caps.present) return;
     // A joystick whose reads are slow would stall every sample: leave it off.
     const std::uint64_t start = platform_.NowMs();
     TJoystickState state;

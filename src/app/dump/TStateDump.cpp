@@ -21,8 +21,8 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
     out.Int(game ? game->seed() : 0);
     if (game) {
         DumpSystem(*game, out);
-        DumpField(*game, out);
         DumpParty(*game, out);
+        DumpField(*game, out);
         DumpScript(*game, out);
     }
     out.EndObject();

@@ -21,9 +21,9 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts);
 
 // The sections, one per area, each writing its keys into the open top-level object.
 void DumpSystem(TGameContext& game, TJsonWriter& out);
+void DumpParty(TGameContext& game, TJsonWriter& out);
 // "party" and "events" (the current map's).
 void DumpField(TGameContext& game, TJsonWriter& out);
-void DumpParty(TGameContext& game, TJsonWriter& out);
 // "message" (the message window's lines as added) and "interpreter" (the foreground one).
 void DumpScript(TGameContext& game, TJsonWriter& out);
 

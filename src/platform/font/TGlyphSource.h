@@ -36,13 +36,24 @@ public:
                              TGlyph& glyph) = 0;
 };
 
-// Which font files to use; an empty name means the Debian default searched in fontFolders.
+// Which font files to use; an empty name means the Debian default searched in fontFolders. A name
+// with a "/" is a path, except for fallbacks, which are looked up in each folder unless they
+// start with "/".
 struct TFontConfig {
     std::string halfWidthFile;      // Latin and Cyrillic, 6 by 12
     std::string halfWidthKanaFile;  // half-width katakana, 6 by 12 (optional)
     std::string gothicFile;         // full-width Japanese for font choice 0
     std::string minchoFile;         // full-width Japanese for the other choices
-    std::vector<std::string> fontFolders{"/usr/share/fonts/X11/misc"};
+    // Tried in order for characters the fonts above lack: 12-pixel bitmap fonts first, then
+    // scalable ones drawn one bit per pixel at 12 pixels. A file that is not installed is skipped.
+    std::vector<std::string> gothicFallbacks{"gulim12.pcf.gz",        "wenquanyi_9pt.pcf",
+                                             "baekmuk/gulim.ttf",     "tlwg/TlwgMono.ttf",
+                                             "freefont/FreeMono.ttf", "unifont/unifont.otf"};
+    std::vector<std::string> minchoFallbacks{"batang12.pcf.gz",       "wenquanyi_9pt.pcf",
+                                             "baekmuk/batang.ttf",    "tlwg/TlwgMono.ttf",
+                                             "freefont/FreeMono.ttf", "unifont/unifont.otf"};
+    std::vector<std::string> fontFolders{"/usr/share/fonts/X11/misc", "/usr/share/fonts/X11/75dpi",
+                                         "/usr/share/fonts/truetype", "/usr/share/fonts/opentype"};
 };
 
 class EFontError : public std::runtime_error {

@@ -29,6 +29,8 @@ void THeadlessPlatform::PumpEvents(std::vector<TPlatformEvent>& events) {
         }
     }
     reported_ = held_;
+    if (quitRequested_) events.push_back({TPlatformEvent::evQuit});
+    quitRequested_ = false;
 }
 
 void THeadlessPlatform::ShowMessage(const std::string& caption, const std::string& text) {

@@ -22,7 +22,7 @@ public:
 
     void ApplyScreenMode(bool, bool) override {}
     void Present(const TPixelView&) override {}
-    void SetCaption(const std::string&) override {}
+    void SetCaption(const std::string& utf8Caption) override { caption_ = utf8Caption; }
     void ShowMessage(const std::string& caption, const std::string& text) override;
     bool IsActive() override { return true; }
 
@@ -33,6 +33,10 @@ public:
 
     // The keys held from now on; keys that were not held before count as pressed.
     void SetHeldKeys(const TKeySet& keys);
+    // The next event pump reports that the window was closed.
+    void RequestQuit() { quitRequested_ = true; }
+    // The window caption the player asked for.
+    const std::string& caption() const { return caption_; }
 
 private:
     std::uint64_t now_ = 0;
@@ -42,6 +46,8 @@ private:
     TKeySet held_;
     TKeySet latched_;   // pressed since the last sample
     TKeySet reported_;  // held at the last event pump
+    std::string caption_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace zan

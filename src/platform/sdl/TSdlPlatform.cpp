@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -66,12 +67,37 @@ TKey KeyFromScancode(SDL_Scancode code) {
     }
 }
 
+// Letters are the keys as labelled, so that the decision key "Z" is the key marked Z on any Latin
+// layout; a layout without Latin letters falls back to the key's position, as do all other keys.
+TKey KeyFromSymbol(const SDL_Keysym& symbol) {
+    if (symbol.sym >= SDLK_a && symbol.sym <= SDLK_z) {
+        return static_cast<TKey>(static_cast<int>(TKey::A) + (symbol.sym - SDLK_a));
+    }
+    return KeyFromScancode(symbol.scancode);
+}
+
+// SDL falls back to a driver that shows nothing when there is no display; a player that runs
+// invisibly forever helps nobody, so those drivers are used only when asked for by name.
+void RefuseInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return;
+    const std::string name = driver;
+    SDL_Quit();
+    throw EPlatformError("no display to show the game on (SDL offers only its \"" + name +
+                         "\" video driver); run it in a desktop session, use --headless, or set "
+                         "SDL_VIDEODRIVER=" +
+                         name + " to run without a visible window");
+}
+
 class TSdlPlatform final : public IPlatform {
 public:
     TSdlPlatform() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL_Init");
+        RefuseInvisibleDriver();
         // A missing joystick subsystem only means no joystick.
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
         start_ = std::chrono::steady_clock::now();
@@ -232,7 +258,9 @@ private:
                 events.push_back({TPlatformEvent::evQuit});
                 break;
             case SDL_KEYDOWN: {
-                const TKey key = KeyFromScancode(e.key.keysym.scancode);
+                const TKey key = KeyFromSymbol(e.key.keysym);
+                // The key-up releases what the key-down set, even if the layout changed between.
+                if (e.key.keysym.scancode < SDL_NUM_SCANCODES) downAs_[e.key.keysym.scancode] = key;
                 SetKey(key, true);
                 if (!e.key.repeat && key != TKey::None) {
                     events.push_back(
@@ -240,9 +268,12 @@ private:
                 }
                 break;
             }
-            case SDL_KEYUP:
-                SetKey(KeyFromScancode(e.key.keysym.scancode), false);
+            case SDL_KEYUP: {
+                const SDL_Scancode code = e.key.keysym.scancode;
+                SetKey(code < SDL_NUM_SCANCODES ? downAs_[code] : KeyFromSymbol(e.key.keysym),
+                       false);
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -338,6 +369,7 @@ private:
     SDL_GameController* controller_ = nullptr;
     SDL_Joystick* joystick_ = nullptr;
     std::array<std::atomic<std::uint8_t>, kKeyCount> keyState_{};
+    std::array<TKey, SDL_NUM_SCANCODES> downAs_{};  // main thread only
     std::atomic<bool> active_{true};
     std::atomic<int> joyX_{0}, joyY_{0}, joyButtons_{0};
     std::atomic<bool> joyPresent_{false};

@@ -2,12 +2,20 @@
 #include "script/audio/TAudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zan {
 
 namespace {
 
 constexpr std::size_t kBlockFrames = 1024;
+
+// The limiter: peaks up to kKnee pass unchanged; above it the level bends smoothly toward
+// kCeiling, which it never reaches, so loud music plus sounds never clip hard. The gain drops at
+// once and recovers over about kReleaseSeconds.
+constexpr float kKnee = 0.7f;
+constexpr float kCeiling = 0.98f;
+constexpr double kReleaseSeconds = 0.15;
 
 // Status word: tick in bits 0..31, playing bit 32, looped bit 33, generation above.
 constexpr std::uint64_t kPlayingBit = 1ull << 32;
@@ -23,7 +31,10 @@ TOverload(F...) -> TOverload<F...>;
 
 }  // namespace
 
-TAudioMixer::TAudioMixer(int sampleRate) : sampleRate_(sampleRate), scratch_(kBlockFrames * 2) {
+TAudioMixer::TAudioMixer(int sampleRate)
+    : sampleRate_(sampleRate),
+      release_(static_cast<float>(1 - std::exp(-1 / (kReleaseSeconds * std::max(1, sampleRate))))),
+      scratch_(kBlockFrames * 2) {
     working_.reserve(64);
     retired_.reserve(64);
 }
@@ -98,7 +109,7 @@ void TAudioMixer::TakePosted() {
 }
 
 void TAudioMixer::EndMusic() {
-    if (music_) retired_.push_back({std::move(music_), nullptr});
+    if (music_) retired_.push_back({std::move(music_), nullptr, nullptr});
     if (synth_) synth_->Reset();
     fadeGain_ = 1;
     fadeStep_ = 0;
@@ -108,7 +119,11 @@ void TAudioMixer::EndMusic() {
 void TAudioMixer::Apply(TMixCommand& command) {
     auto framesOf = [this](int ms) { return static_cast<double>(ms) * sampleRate_ / 1000.0; };
     std::visit(TOverload{
-                   [&](TMixSetSynth& c) { synth_ = std::move(c.synth); },
+                   [&](TMixSetSynth& c) {
+                       // A synth is freed on the main thread, like everything retired.
+                       if (synth_) retired_.push_back({nullptr, nullptr, std::move(synth_)});
+                       synth_ = std::move(c.synth);
+                   },
                    [&](TMixPlayMusic& c) {
                        EndMusic();
                        music_ = std::move(c.stream);
@@ -149,7 +164,7 @@ void TAudioMixer::Apply(TMixCommand& command) {
                                                     [](const TSoundVoice& a, const TSoundVoice& b) {
                                                         return a.serial < b.serial;
                                                     });
-                           retired_.push_back({nullptr, voice->cursor.Wave()});
+                           retired_.push_back({nullptr, voice->cursor.Wave(), nullptr});
                        }
                        float gain = VolumeGain(c.volume);
                        voice->cursor = TWaveCursor(std::move(c.wave), sampleRate_);
@@ -161,7 +176,7 @@ void TAudioMixer::Apply(TMixCommand& command) {
                    },
                    [&](TMixStopSound&) {
                        for (auto& v : sounds_) {
-                           if (v.active) retired_.push_back({nullptr, v.cursor.Wave()});
+                           if (v.active) retired_.push_back({nullptr, v.cursor.Wave(), nullptr});
                            v = TSoundVoice{};
                        }
                    },
@@ -207,7 +222,7 @@ void TAudioMixer::MixSounds(float* stereo, std::size_t frames) {
         if (!v.active) continue;
         bool wrapped = false;
         if (!v.cursor.Mix(stereo, frames, v.speed, v.gainLeft, v.gainRight, false, wrapped)) {
-            retired_.push_back({nullptr, v.cursor.Wave()});
+            retired_.push_back({nullptr, v.cursor.Wave(), nullptr});
             v = TSoundVoice{};
         }
     }
@@ -226,8 +241,34 @@ void TAudioMixer::Render(float* stereo, std::size_t frames) {
         MixSounds(stereo + 2 * done, n);
         done += n;
     }
-    for (std::size_t i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    Limit(stereo, frames);
     Publish();
+}
+
+float TAudioMixer::LimitedPeak(float peak) {
+    if (peak <= kKnee) return peak;
+    return kKnee + (kCeiling - kKnee) * std::tanh((peak - kKnee) / (kCeiling - kKnee));
+}
+
+void TAudioMixer::Limit(float* stereo, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        float& left = stereo[2 * i];
+        float& right = stereo[2 * i + 1];
+        const float peak = std::max(std::abs(left), std::abs(right));
+        // Not a number would stay so for ever in the gain: such a frame is silence.
+        if (!(peak < 1e30f)) {
+            left = right = 0;
+            continue;
+        }
+        const float wanted = peak > kKnee ? LimitedPeak(peak) / peak : 1.0f;
+        if (wanted < limitGain_) {
+            limitGain_ = wanted;
+        } else {
+            limitGain_ += (wanted - limitGain_) * release_;
+        }
+        left *= limitGain_;
+        right *= limitGain_;
+    }
 }
 
 }  // namespace zan

@@ -87,6 +87,8 @@ public:
     static float VolumeGain(int volume);
     static float BalanceGain(int balance, bool right);
     static double Speed(int tempo);
+    // The level the limiter lets a steady peak of the given level through at.
+    static float LimitedPeak(float peak);
 
 private:
     struct TSoundVoice {
@@ -99,6 +101,7 @@ private:
     struct TRetired {
         std::unique_ptr<TMusicStream> music;
         std::shared_ptr<const TWaveData> wave;
+        std::unique_ptr<TMidiSynth> synth;
     };
 
     void TakePosted();
@@ -106,9 +109,11 @@ private:
     void EndMusic();
     void MixMusic(float* stereo, std::size_t frames);
     void MixSounds(float* stereo, std::size_t frames);
+    void Limit(float* stereo, std::size_t frames);
     void Publish();
 
     const int sampleRate_;
+    const float release_;  // the limiter's recovery per frame
 
     // Shared with the main thread under lock_.
     std::mutex lock_;
@@ -131,6 +136,7 @@ private:
     std::array<TSoundVoice, kMaxSounds> sounds_;
     std::uint64_t soundSerial_ = 0;
     std::vector<float> scratch_;
+    float limitGain_ = 1;
 };
 
 }  // namespace zan

@@ -57,7 +57,15 @@ void TMelvox::Create() {
 void TMelvox::InitMidi() {
     if (!mixer_ || midiReady_) return;
     midiReady_ = true;
-    // Loading the soundfont takes a while; it happens here, before the mixer sees the synth.
+    // MIDI needs the mix running even while the wave output is away.
+    if (!output_->Running()) output_->Start(*mixer_);
+}
+
+void TMelvox::PrepareSynth() {
+    if (!midiReady_ || synthTried_) return;
+    synthTried_ = true;
+    // The soundfont is large and slow to load: only a game that plays MIDI pays for it, here on
+    // the main thread, before the mixer sees the synth.
     int rate = output_->SampleRate();
     auto synth = synthFactory_ ? synthFactory_(rate) : CreateFluidMidiSynth(rate, soundfont_);
     if (synth) Post(TMixSetSynth{std::move(synth)});
@@ -66,15 +74,16 @@ void TMelvox::InitMidi() {
 void TMelvox::InitWave() {
     if (!mixer_ || waveReady_) return;
     waveReady_ = true;
-    output_->Start(*mixer_);
+    if (!output_->Running()) output_->Start(*mixer_);
 }
 
 void TMelvox::TermWave() {
     if (!mixer_ || !waveReady_) return;
-    output_->Stop();
     waveReady_ = false;
-    // The music waits for the output to come back; sounds are over.
+    // Waves need the wave output: sounds end and a wave piece stops, so that it starts again
+    // from its beginning when asked for after the output is back. MIDI plays on.
     Post(TMixStopSound{});
+    if (musicIsWave_) StopMusic();
 }
 
 void TMelvox::Release() {
@@ -82,8 +91,8 @@ void TMelvox::Release() {
     output_->Stop();
     mixer_.reset();
     reserved_.clear();
-    midiReady_ = waveReady_ = false;
-    musicRequested_ = false;
+    midiReady_ = waveReady_ = synthTried_ = false;
+    musicRequested_ = musicIsWave_ = false;
 }
 
 void TMelvox::Post(TMixCommand command) {
@@ -95,14 +104,18 @@ void TMelvox::Post(TMixCommand command) {
 void TMelvox::PlayMusic(const std::string& path) {
     if (!mixer_) return;
     std::unique_ptr<TMusicStream> stream;
+    bool wave = false;
     if (auto bytes = ReadFile(path)) {
         try {
             int rate = output_->SampleRate();
-            if (IsWave(*bytes)) {
+            wave = IsWave(*bytes);
+            if (!wave) {
+                stream = std::make_unique<TMidiMusicStream>(TMidiFile::Parse(*bytes), rate);
+                PrepareSynth();
+            } else if (waveReady_) {
+                // Without the wave output a wave piece is silence, as a sound would be.
                 stream = std::make_unique<TWaveMusicStream>(
                     std::make_shared<const TWaveData>(DecodeWave(*bytes)), rate);
-            } else {
-                stream = std::make_unique<TMidiMusicStream>(TMidiFile::Parse(*bytes), rate);
             }
         } catch (const EAudioFormatError&) {
             stream.reset();
@@ -110,6 +123,7 @@ void TMelvox::PlayMusic(const std::string& path) {
     }
     generation_ = (generation_ + 1) & kGenerationMask;
     musicRequested_ = stream != nullptr;
+    musicIsWave_ = wave && musicRequested_;
     // A file that cannot play is silence: whatever played before stops.
     if (stream) {
         Post(TMixPlayMusic{std::move(stream), generation_});
@@ -137,7 +151,7 @@ void TMelvox::SetMusicPanpot(int balance) {
 void TMelvox::StopMusic() {
     if (!mixer_) return;
     generation_ = (generation_ + 1) & kGenerationMask;
-    musicRequested_ = false;
+    musicRequested_ = musicIsWave_ = false;
     Post(TMixStopMusic{generation_});
 }
 

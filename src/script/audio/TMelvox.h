@@ -52,6 +52,7 @@ public:
     void StopSound();
     void ReserveSound(const std::string& path);
     void CancelSound(const std::string& path);
+    // Until InitWave there is no wave output: sounds and a wave piece stop, MIDI plays on.
     void TermWave();
 
     TAudioOutput& Output() { return *output_; }
@@ -65,6 +66,8 @@ private:
     };
 
     void Post(TMixCommand command);
+    // Makes the MIDI synth on the first MIDI piece.
+    void PrepareSynth();
     TMixStatus CurrentStatus() const;
     std::shared_ptr<const TWaveData> LoadSound(const std::string& path) const;
 
@@ -73,11 +76,13 @@ private:
     std::function<std::unique_ptr<TMidiSynth>(int)> synthFactory_;
     std::unique_ptr<TAudioMixer> mixer_;
     bool midiReady_ = false;
+    bool synthTried_ = false;  // once: a soundfont that cannot load is not read again
     bool waveReady_ = false;
     std::map<std::string, TReserved> reserved_;
     // What the main thread last asked of the music, until the mixer has caught up with it.
     std::uint32_t generation_ = 0;
     bool musicRequested_ = false;
+    bool musicIsWave_ = false;
 };
 
 }  // namespace zan

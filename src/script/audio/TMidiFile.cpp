@@ -105,12 +105,12 @@ std::uint32_t ReadTrack(std::string_view body, std::vector<TMidiEvent>& out) {
                 if (e.tempo == 0) continue;
                 out.push_back(e);
             }
-            running = 0;
+            // Files in the wild go on in running status after meta and system exclusive events,
+            // which a strict reading would refuse as a whole.
             continue;
         }
         if (status == 0xF0 || status == 0xF7) {
             r.Skip(r.Vlq());
-            running = 0;
             continue;
         }
         if (status >= 0xF0) TReader::Fail("bad MIDI status");

@@ -6,7 +6,7 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game), partyInfo(game), links_(std::make_unique<TLcfgFieldLinks>()), game_(game) {}
+    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()) {}
 
 void TLcfgSaveData::Attach(TGameContext& game) {
     map.Attach(game);

@@ -30,20 +30,20 @@ public:
     TLcfgSaveData(const TLcfgSaveData&) = delete;
     TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
 
-    // Gives every state object the game it lives in; done once by the game context.
+    // Gives the field world the game it lives in; done once by the game context.
     void Attach(TGameContext& game);
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
-    // The same, in the order of the save file: system state, actors, party.
+    // The same, in the order of the save file: system state, actors, party, then the field.
     void ResetAll();
+
+    // What the state asks of the field world and the message pool, filled in by their owners.
+    TStateHooks hooks;
 
     // What the field world asks of the rest of the game.
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
-
-    // What the state asks of the field world and the message pool, filled in by their owners.
-    TStateHooks hooks;
 
     TLcfgSystem system;
     TLcfgPlayer actors;
@@ -60,8 +60,8 @@ public:
     TLcfgCommonEvent commonEvents;
 
 private:
-    std::unique_ptr<TLcfgFieldLinks> links_;
     TGameContext& game_;
+    std::unique_ptr<TLcfgFieldLinks> links_;
 };
 
 }  // namespace zan

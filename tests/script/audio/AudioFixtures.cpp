@@ -18,7 +18,7 @@ std::filesystem::path TestFolder() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    auto dir = std::filesystem::path(testing::TempDir()) / "zan_audio" / name;
+    auto dir = std::filesystem::path(ZAN_TEST_SCRATCH) / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -15,7 +15,7 @@ namespace zan::test {
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
-// A fresh folder below the test temp folder, named after the running test.
+// A fresh folder below the build folder, named after the running test.
 std::filesystem::path TestFolder();
 
 // Every held note adds 0.125 to both channels: the level tells how many notes sound.

@@ -1,8 +1,9 @@
-// The mixer on its own: a play request alone waits one block for what follows it.
+// The mixer on its own: a play request alone waits one block for what follows it; the limiter.
 #include "script/audio/TAudioMixer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AudioFixtures.h"
@@ -10,11 +11,15 @@
 namespace zan {
 namespace {
 
-std::unique_ptr<TMusicStream> LevelMusic() {
+std::shared_ptr<TWaveData> LevelWave(float level, std::size_t frames = 4800) {
     auto wave = std::make_shared<TWaveData>();
     wave->sampleRate = 48000;
-    wave->samples.assign(2 * 4800, 0.5f);
-    return std::make_unique<TWaveMusicStream>(std::move(wave), 48000);
+    wave->samples.assign(2 * frames, level);
+    return wave;
+}
+
+std::unique_ptr<TMusicStream> LevelMusic() {
+    return std::make_unique<TWaveMusicStream>(LevelWave(0.5f), 48000);
 }
 
 TEST(TAudioMixerTest, LonePlayRequestWaitsOneBlockOnALiveOutput) {
@@ -38,6 +43,33 @@ TEST(TAudioMixerTest, LonePlayRequestWaitsOneBlockOnALiveOutput) {
         mixer.Render(block.data(), 960);
         EXPECT_NEAR(test::Rms(block, 0), 0.5, 1e-3);
     }
+}
+
+TEST(TAudioMixerTest, LoudSumsBendBelowFullScaleAndRecover) {
+    for (int sounds : {1, 2, 4, 8}) {
+        SCOPED_TRACE(sounds);
+        TAudioMixer mixer(48000);
+        mixer.Post(TMixPlayMusic{LevelMusic(), 1});
+        // Sounds of 0.1 s at level 0.5 (a gain of 1), over music at 0.5 that goes on.
+        for (int i = 0; i < sounds; ++i) mixer.Post(TMixPlaySound{LevelWave(0.5f), 100, 100, 50});
+        std::vector<float> loud(2 * 4800);
+        mixer.Render(loud.data(), 4800);
+        float top = 0;
+        for (float v : loud) top = std::max(top, std::abs(v));
+        const float sum = 0.5f * static_cast<float>(1 + sounds);
+        EXPECT_NEAR(top, TAudioMixer::LimitedPeak(sum), 1e-4);
+        EXPECT_LT(top, 0.99f);
+        if (sum <= 0.7f) {
+            EXPECT_FLOAT_EQ(top, sum);
+        }
+        // Once the sounds are over the music comes back to its own level.
+        std::vector<float> after(2 * 48000);
+        mixer.Render(after.data(), 48000);
+        EXPECT_NEAR(after.back(), 0.5f, 1e-3);
+    }
+    EXPECT_FLOAT_EQ(TAudioMixer::LimitedPeak(0.3f), 0.3f);
+    EXPECT_LT(TAudioMixer::LimitedPeak(100.0f), 0.99f);
+    EXPECT_GT(TAudioMixer::LimitedPeak(1.0f), TAudioMixer::LimitedPeak(0.9f));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(TNullAudioOutputTest, WritesTheMixToAWavFile) {
 }
 
 // The live output on SDL's silent driver, and with no device at all: the mixer runs on its own
-// thread, music moves on by the wall clock, and the output can be handed away and taken back.
+// thread, music moves on by the wall clock, and MIDI goes on while the wave output is away.
 class TSdlAudioOutputTest : public testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Drivers, TSdlAudioOutputTest, testing::Values("dummy", "no-device"));
@@ -92,10 +92,13 @@ TEST_P(TSdlAudioOutputTest, MusicRunsOnTheAudioThread) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_GE(MelvoxGetMidiTick(melvox), 50);
+    // Without the wave output MIDI plays on.
     MelvoxTermWave(melvox);
-    int paused = MelvoxGetMidiTick(melvox);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(MelvoxGetMidiTick(melvox), paused);
+    const int before = MelvoxGetMidiTick(melvox);
+    while (MelvoxGetMidiTick(melvox) < before + 50 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(MelvoxGetMidiTick(melvox), before + 50);
     MelvoxInitWave(melvox);
     MelvoxStopMusic(melvox);
     EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 0);

@@ -248,6 +248,38 @@ TEST_F(TMelvoxTest, MissingAndBrokenFilesAreSilent) {
     }
 }
 
+TEST(TMelvoxSynthTest, TheSynthIsMadeForTheFirstMidiPieceOnly) {
+    const auto dir = test::TestFolder();
+    const std::string midi = (dir / "piece.mid").string();
+    const std::string wave = (dir / "piece.wav").string();
+    test::WriteFile(midi, test::OneNoteMidi(480));
+    test::WriteFile(wave, test::ConstantWave(kRate, 1, 4800, 8192));
+    for (bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? "synth made" : "no soundfont");
+        int made = 0;
+        TMelvoxOptions options;
+        options.synthFactory = [&made, loads](int) -> std::unique_ptr<TMidiSynth> {
+            ++made;
+            if (!loads) return nullptr;
+            return std::make_unique<test::TToneSynth>();
+        };
+        TMelvox melvox(std::move(options));
+        MelvoxCreate(melvox);
+        MelvoxInitMidi(melvox);
+        MelvoxInitWave(melvox);
+        MelvoxPlayMusic(melvox, wave);
+        EXPECT_EQ(made, 0);
+        for (int i = 0; i < 2; ++i) {
+            MelvoxPlayMusic(melvox, midi);
+            EXPECT_EQ(made, 1);
+            EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 1);
+        }
+        melvox.Headless()->SetCapture(true);
+        melvox.Headless()->Advance(100);
+        EXPECT_EQ(test::Rms(melvox.Headless()->Captured(), 0) > 0.1, loads);
+    }
+}
+
 TEST_F(TMelvoxTest, PieceWithoutLengthRepeatsWithoutHanging) {
     PlayMusic(File("empty.mid", test::MidiBytes(0, 96, {test::TMidiTrack().End()})));
     Advance(100);
@@ -256,18 +288,30 @@ TEST_F(TMelvoxTest, PieceWithoutLengthRepeatsWithoutHanging) {
     EXPECT_EQ(MelvoxGetMidiTick(m()), 0);
 }
 
-TEST_F(TMelvoxTest, PlaysAgainAfterTermWaveAndInitWave) {
+TEST_F(TMelvoxTest, WithoutTheWaveOutputMidiPlaysOnAndWavesStop) {
     std::string sound = ShortSound();
+    // MIDI plays on at its level; sounds asked for meanwhile are dropped.
     PlayMusic(HalfSecondMidi());
     Advance(100);
     MelvoxTermWave(m());
     MelvoxPlaySoundEx(m(), sound, 100, 100, 50);
-    EXPECT_EQ(test::SoundingFrames(Advance(100)), 0u);  // the output is away
+    EXPECT_NEAR(test::Rms(Advance(100), 0), 0.125, 1e-4);
     EXPECT_EQ(MelvoxGetMusicPlaying(m()), 1);
+    EXPECT_GT(MelvoxGetMidiTick(m()), 150);
     MelvoxInitWave(m());
     MelvoxPlaySoundEx(m(), sound, 100, 100, 50);
-    auto out = Advance(50);
-    EXPECT_NEAR(test::Rms(out, 0, 0, 2000), 0.125 + 0.25, 1e-3);
+    EXPECT_NEAR(test::Rms(Advance(50), 0, 0, 2000), 0.125 + 0.25, 1e-3);
+    // A wave piece stops, and is silence if asked for before the output is back.
+    PlayMusic(HalfSecondWave());
+    Advance(100);
+    MelvoxTermWave(m());
+    EXPECT_EQ(MelvoxGetMusicPlaying(m()), 0);
+    PlayMusic(HalfSecondWave());
+    EXPECT_EQ(MelvoxGetMusicPlaying(m()), 0);
+    EXPECT_EQ(test::SoundingFrames(Advance(100)), 0u);
+    MelvoxInitWave(m());
+    PlayMusic(HalfSecondWave());
+    EXPECT_NEAR(test::Rms(Advance(100), 0), 0.25, 1e-3);
 }
 
 TEST_F(TMelvoxTest, ReleaseEndsEverything) {

@@ -42,6 +42,22 @@ TEST(TMidiFileTest, RunningStatusAndSkippedEvents) {
     EXPECT_EQ(file.LengthTicks(), 50u);  // the end marker, after the last note
 }
 
+TEST(TMidiFileTest, RunningStatusGoesOnAfterMetaAndSystemEvents) {
+    std::string track = TMidiTrack()
+                            .Event(0, {0x91, 60, 100})
+                            .Tempo(0, 400000)
+                            .Event(10, {62, 90})  // still note-on of channel 1
+                            .Event(0, {0xF0, 0x01, 0xF7})
+                            .Event(10, {60, 0})
+                            .End();
+    TMidiFile file = TMidiFile::Parse(MidiBytes(0, 96, {track}));
+    ASSERT_EQ(file.Events().size(), 4u);
+    for (std::size_t i : {0u, 2u, 3u}) EXPECT_EQ(file.Events()[i].status, 0x91) << i;
+    EXPECT_EQ(file.Events()[2].data1, 62);
+    EXPECT_EQ(file.Events()[3].data2, 0);
+    EXPECT_EQ(file.Events()[3].tick, 20u);
+}
+
 TEST(TMidiFileTest, TracksMergeInTickOrder) {
     std::string tempo = TMidiTrack().Tempo(0, 250000).Tempo(100, 500000).End();
     std::string notes = TMidiTrack().Event(0, {0x91, 40, 1}).Event(150, {0x81, 40, 0}).End();

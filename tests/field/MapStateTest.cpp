@@ -1,0 +1,132 @@
+// The map state: camera limits and wrapping, tile substitution, the character list, the
+// panorama's position and the map load's failure.
+#include <gtest/gtest.h>
+
+#include "FieldFixture.h"
+#include "data/EDataErrors.h"
+#include "field/FieldWorld.h"
+
+namespace zan {
+namespace {
+
+std::unique_ptr<TTestGame> World(const std::string& name, int32_t w, int32_t h, int32_t heroX = 2,
+                                 int32_t heroY = 2) {
+    TFieldFixture f;
+    f.AddMap(1, w, h);
+    f.AddEvent(1, 1, 0, 0);
+    f.AddEvent(1, 2, 1, 0);
+    f.tree.start.partyMapId = 1;
+    f.tree.start.partyX = heroX;
+    f.tree.start.partyY = heroY;
+    f.tree.start.boatMapId = 1;
+    f.tree.start.airshipMapId = 2;  // not on this map
+    return f.Start(name);
+}
+
+TEST(MapState, CameraLimits) {
+    const struct {
+        int32_t w, h;
+        uint8_t scrollType;
+        int32_t setX, setY, x, y;
+    } cases[] = {
+        {20, 15, 0, 4000, 4000, 0, 0},  // a screen-sized map cannot scroll
+        {21, 15, 0, 4000, -5, 256, 0},  // one cell wider: 16 pixels
+        {40, 30, 0, 2560, 1000, 2560, 1000},
+        {40, 30, 0, 99999, 99999, 5120, 3840},
+        {10, 8, 0, -1, -1, 0, 0},  // narrower than the screen
+        {10, 8, 0, 5, 5, -2560, -1792},
+        {40, 30, 2, -256, -256, 10240 - 256, 0},  // looping: wraps
+        {40, 30, 3, 10240 + 3, 7680 + 5, 3, 5},
+    };
+    for (const auto& c : cases) {
+        auto test = World("camera", c.w, c.h);
+        test->game().map().SetScrollType(c.scrollType);
+        TLcfgMap& map = test->game().state().map;
+        map.SetScrollX(c.setX);
+        map.SetScrollY(c.setY);
+        EXPECT_EQ(map.scrollX, c.x) << c.w << " " << c.setX;
+        EXPECT_EQ(map.scrollY, c.y) << c.h << " " << c.setY;
+    }
+}
+
+TEST(MapState, LoadCentresTheHeroWithinTheLimits) {
+    const struct {
+        int32_t heroX, heroY, x, y;
+    } cases[] = {{20, 15, 256 * 20 - 2304, 256 * 15 - 1792}, {1, 1, 0, 0}, {39, 29, 5120, 3840}};
+    for (const auto& c : cases) {
+        auto test = World("centre", 40, 30, c.heroX, c.heroY);
+        EXPECT_EQ(test->game().state().map.scrollX, c.x);
+        EXPECT_EQ(test->game().state().map.scrollY, c.y);
+    }
+}
+
+TEST(MapState, ReplacedTilesFollowEarlierReplacements) {
+    auto test = World("replace", 20, 15);
+    TLcfMap& unit = test->game().map();
+    TLcfgMap& map = test->game().state().map;
+    unit.lowerLayer.SetCell(1, 1, 5003);
+    unit.lowerLayer.SetCell(2, 1, 5010);
+    unit.upperLayer.SetCell(3, 1, 10004);
+    map.ReplaceTile(0, 3, 10);
+    map.ReplaceTile(0, 10, 20);
+    map.ReplaceTile(1, 4, 7);
+    EXPECT_EQ(map.LowerTileAt(1, 1), 5020);
+    EXPECT_EQ(map.LowerTileAt(2, 1), 5020);
+    EXPECT_EQ(map.UpperTileAt(3, 1), 10007);
+    EXPECT_EQ(map.LowerTileAt(5, 5), 5000);
+    unit.lowerLayer.SetCell(4, 1, 4003);  // autotiles are never substituted
+    map.ReplaceTile(0, 0, 3);
+    EXPECT_EQ(map.LowerTileAt(4, 1), 4003);
+    EXPECT_EQ(map.LowerTileAt(5, 5), 5003);
+}
+
+TEST(MapState, CharacterListHoldsEventsThenHeroThenVehiclesHere) {
+    auto test = World("list", 20, 15);
+    TLcfgSaveData& state = test->game().state();
+    TLcfgMap& map = state.map;
+    ASSERT_EQ(map.CharacterCount(), 4);
+    EXPECT_EQ(map.CharacterAt(0), &map.events.ById(1));
+    EXPECT_EQ(map.CharacterAt(1), &map.events.ById(2));
+    EXPECT_EQ(map.CharacterAt(2), &state.party);
+    EXPECT_EQ(map.CharacterAt(3), &state.boat);
+    EXPECT_EQ(map.EventIdAt(1, 0), 2);
+    EXPECT_EQ(map.EventIdAt(5, 5), 0);
+    EXPECT_THROW(map.events.ById(9), ELookupError);
+}
+
+TEST(MapState, PanoramaFollowsTheCamera) {
+    auto test = World("panorama", 40, 30);
+    TLcfgMap& map = test->game().state().map;
+    TLcfgPanorama& panorama = test->game().state().panorama;
+    test->game().map().panoramaEnabled = 1;
+    panorama.panoramaWidth = 640;
+    panorama.panoramaHeight = 480;
+    map.SetScrollX(0);
+    map.SetScrollY(0);
+    panorama.SyncToCamera();
+    EXPECT_EQ(panorama.panoramaX, 0);
+    map.ScrollRight(5120);  // the whole scroll range: 320 pixels
+    EXPECT_EQ(panorama.panoramaX / 32, 320);
+    map.ScrollDown(1920);
+    EXPECT_EQ(panorama.panoramaY / 32, 120);
+    // A looping panorama moves half as far as the map.
+    test->game().map().panoramaLoopX = 1;
+    const int32_t before = panorama.panoramaX;
+    map.ScrollLeft(512);
+    EXPECT_EQ(panorama.panoramaX, before - 512);
+    EXPECT_EQ((before - panorama.panoramaX) / 32, 16);
+}
+
+TEST(MapState, PartyOnMapZeroIsAnInvalidMap) {
+    auto test = World("mapzero", 20, 15);
+    test->game().state().party.mapId = 0;
+    try {
+        test->game().state().map.LoadMap(true);
+        FAIL();
+    } catch (const ELookupError& e) {
+        EXPECT_STREQ(e.what(), "Invalid Map");
+    }
+}
+
+}  // namespace
+}  // namespace zan
