@@ -90,7 +90,7 @@ TEST(FieldTalk, AnEventAsksAndTheAnswerSetsASwitch) {
     for (int i = 0; i < 5; ++i) frame(TKey::None);
     frame(TKey::Z);
     int waited = 0;
-    while (!(window.IsOpen() && window.AllTyped() && window.cursorActive) && waited < 200) {
+    while (!(window.IsOpen() && window.cursorActive && window.waitCounter == 0) && waited < 200) {
         frame(TKey::None);
         ++waited;
     }
@@ -102,11 +102,12 @@ TEST(FieldTalk, AnEventAsksAndTheAnswerSetsASwitch) {
     EXPECT_TRUE(SwitchOn(game, 3));
     EXPECT_FALSE(SwitchOn(game, 4));
 
-    const std::string dump = StateDumpText(&game, {});
-    EXPECT_NE(dump.find("\"switches\": [0, 0, 1]"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("\"interpreter\": {\"running\": false, \"frames\": 0}"), std::string::npos)
+    std::string dump = StateDumpText(&game, {});
+    std::erase_if(dump, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_NE(dump.find("\"switches\":[0,0,1]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"interpreter\":{\"running\":false,\"frames\":0}"), std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("\"message\": {\"visible\": false"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"message\":{\"visible\":false"), std::string::npos) << dump;
 }
 
 }  // namespace
