@@ -229,6 +229,7 @@ bool TGameFieldLinks::TestPlay() {
 }
 
 void TGameFieldLinks::PlayMusic(const TLcfMusic& music) {
+    playing.Assign(music);  // what the field last asked for, as the plain links keep it
     game_.state().system.PlayMusic(music);
 }
 
