@@ -3,6 +3,7 @@
 
 #include "field/FieldWorld.h"
 #include "script/TGameContext.h"
+#include "script/TScriptState.h"
 #include "script/audio/Melvox.h"
 #include "ui/message/TLcfMessageWindow.h"
 
@@ -30,7 +31,7 @@ struct TFieldSeams {
     static void MapChanged(TGameContext&) {}  // flash off, map animation stopped, pictures erased
     static void RecoverParty(TGameContext&) {}
     static bool PartyAllDown(TGameContext&) { return false; }
-    static void ClearFace(TGameContext&) {}
+    static void ClearFace(TGameContext& g) { zan::ClearFace(g); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "script/TGameFieldLinks.h"
 
 #include "battle/TLcfgPlayerItem.h"
+#include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TScriptState.h"
@@ -150,6 +151,15 @@ void TFieldScriptWorld::EndHeroForcedRoute() {
 
 int32_t TFieldScriptWorld::HeroScreenY() {
     return game_.state().party.ScreenY();
+}
+
+// The field scene runs the sequences; a game without one (a test) has none to run.
+void TFieldScriptWorld::InnSequence() {
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(game_.scene(scField))) field->InnSequence();
+}
+
+void TFieldScriptWorld::CheckGameOver() {
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(game_.scene(scField))) field->CheckGameOver();
 }
 
 bool TFieldScriptWorld::TestPlay() {

@@ -31,6 +31,8 @@ public:
     bool VehicleTransitionRunning() override;
     void EndHeroForcedRoute() override;
     int32_t HeroScreenY() override;
+    void InnSequence() override;
+    void CheckGameOver() override;
     bool TestPlay() override;
 
 private:
