@@ -166,14 +166,6 @@ bool TFieldScriptWorld::TestPlay() {
     return game_.testPlay();
 }
 
-
-
-
-
-
-
-
-
 bool TGameFieldLinks::InterpreterRunning() {
     return game_.state().scripter.IsRunning();
 }
@@ -186,14 +178,9 @@ std::unique_ptr<TLcfgFieldScripter> TGameFieldLinks::NewParallelScripter() {
     return std::make_unique<TParallelScripter>(game_);
 }
 
-
-
 bool TGameFieldLinks::TestPlay() {
     return game_.testPlay();
 }
-
-
-
 
 void ConnectScripts(TGameContext& game) {
     game.SetWorld(std::make_unique<TFieldScriptWorld>(game));
