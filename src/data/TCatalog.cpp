@@ -151,23 +151,23 @@ TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
 }
 
 void TCatalog::TLoader::Finish() {
-    auto& items = list.items;
+    auto& entries = list.items;
     if (mode == lmAscending) return;
     if (mode == lmDescending) {
         // The new entries, reversed, merge with the ascending start.
-        auto sorted = items.begin() + static_cast<std::ptrdiff_t>(sortedCount);
-        std::reverse(sorted, items.end());
-        std::inplace_merge(items.begin(), sorted, items.end(),
+        auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+        std::reverse(sorted, entries.end());
+        std::inplace_merge(entries.begin(), sorted, entries.end(),
                            [](const auto& a, const auto& b) { return a->id < b->id; });
         return;
     }
     // Sorted by their ids alone, so the comparisons need not reach into the entries.
     std::vector<std::pair<int32_t, std::unique_ptr<TCatalogItem>>> keyed;
-    keyed.reserve(items.size());
-    for (auto& item : items) keyed.emplace_back(item->id, std::move(item));
+    keyed.reserve(entries.size());
+    for (auto& item : entries) keyed.emplace_back(item->id, std::move(item));
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].second);
+    for (size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].second);
 }
 
 TCatalogItem& TCatalog::Append() {
