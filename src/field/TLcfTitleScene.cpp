@@ -1,8 +1,6 @@
 // The title scene.
 #include "field/TLcfTitleScene.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/core/VeloraExceptions.h"
@@ -22,13 +20,14 @@ void TLcfTitleScene::Reset() {
 }
 
 bool TLcfTitleScene::AnySaveFile() {
-    for (int slot = 1; slot <= 15; ++slot) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Save%.2d.lsd", slot);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(game().lookup().GameFile(name), error)) return true;
+    // The header alone is read; the game state is fresh at the title, so its header may change.
+    TLcfgSaveData& state = game().state();
+    bool found = false;
+    for (int slot = 1; slot <= 15 && !found; ++slot) {
+        found = state.LoadHeader(slot) && state.header.saveTime > 0;
     }
-    return false;
+    state.header.Reset();
+    return found;
 }
 
 void TLcfTitleScene::ShowLogo(const char* name) {

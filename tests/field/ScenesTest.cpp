@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,9 +21,20 @@ namespace {
 
 class ScenesTest : public testing::Test {
 protected:
+    // One folder per test process (tests run in parallel), removed when the process ends.
     static std::string Folder() {
-        static const std::string folder =
-            WriteFixtureGame((std::filesystem::temp_directory_path() / "zan-scenes-game").string());
+        static const std::string folder = [] {
+            const std::string path = (std::filesystem::temp_directory_path() /
+                                      ("zan-scenes-game-" + std::to_string(getpid())))
+                                         .string();
+            std::atexit([] {
+                std::error_code error;
+                std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                                ("zan-scenes-game-" + std::to_string(getpid())),
+                                            error);
+            });
+            return WriteFixtureGame(path);
+        }();
         return folder;
     }
 

@@ -99,8 +99,10 @@ void ExpectGolden(const TVeloraBoard& board, const std::string& folder, const st
     }
     const std::string expected = ReadAll(golden);
     ASSERT_FALSE(expected.empty()) << "missing golden " << golden;
-    EXPECT_TRUE(ReadAll(actual) == expected)
-        << "board differs from " << golden << " (see " << actual << ")";
+    const bool same = ReadAll(actual) == expected;
+    EXPECT_TRUE(same) << "board differs from " << golden << " (see " << actual << ")";
+    // A matching picture needs no keeping; a differing one stays for a look.
+    if (same) std::filesystem::remove(actual);
 }
 
 }  // namespace zan
