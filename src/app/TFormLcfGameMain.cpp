@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <new>
 
+#include "LogoPictures.h"
 #include "app/core/TGameFolder.h"
 #include "app/core/TIniFile.h"
 #include "app/core/TOutputFile.h"
@@ -18,7 +19,6 @@
 #include "field/TLcfFieldScene.h"
 #include "field/TLcfGameOverScene.h"
 #include "field/TLcfTitleScene.h"
-#include "LogoPictures.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraResources.h"
 #include "platform/TFileSystem.h"
@@ -96,6 +96,8 @@ void TFormLcfGameMain::FormShow() {
 void TFormLcfGameMain::CreateContext() {
     TGameContextOptions options;
     options.gameFolder = gameFolder;
+    options.saveFolder =
+        programReadOnly ? UserDataFolder() + "zanplay/" + gameFolderName + "/" : gameFolder;
     options.runtimePackageFolder = runtimePackageFolder_;
     options.codePage = CodePageNumber();
     options.testPlay = testPlay;

@@ -11,22 +11,23 @@ namespace zan {
 
 namespace {
 
-// Where the message window, the interpreter, the timer, screen effects and pictures join the
-// field's frame; until they exist these do nothing.
+// The field's frame meets the message window and the interpreter here; the timer, screen
+// effects and pictures join the same way when they exist (these do nothing yet).
 struct TFieldSeams {
-    static bool MessageWindowClosing(TGameContext& g) { return g.messageWindow().IsClosing(); }
-    static void ClearMessageReuse(TGameContext& g) { g.messageWindow().reused = false; }
-    static void CloseMessageWindow(TGameContext& g) { g.messageWindow().Close(); }
-    static bool MessageWindowShown(TGameContext& g) { return g.messageWindow().IsShown(); }
+    static TLcfMessageWindow& Message(TGameContext& g) { return g.messageWindow(); }
+    static bool MessageWindowClosing(TGameContext& g) { return Message(g).IsClosing(); }
+    static void ClearMessageReuse(TGameContext& g) { Message(g).reused = false; }
+    static void CloseMessageWindow(TGameContext& g) { Message(g).Close(); }
+    static bool MessageWindowShown(TGameContext& g) { return Message(g).IsShown(); }
     static bool MessageWindowAtSeventhClosingFrame(TGameContext& g) {
-        return g.messageWindow().closeCounter == 7;
+        return Message(g).closeCounter == 7;
     }
-    static void UpdateMessageWindow(TGameContext& g) { g.messageWindow().Update(); }
+    static void UpdateMessageWindow(TGameContext& g) { Message(g).Update(); }
     static void UpdateTimer(TGameContext&) {}
     static void UpdateScreenEffects(TGameContext&) {}
     static void UpdatePictures(TGameContext&) {}
     static void StepInterpreter(TGameContext& g) { g.state().scripter.Step(g); }
-    static void DrawEffectsPicturesAndMessage(TGameContext& g) { g.messageWindow().Draw(); }
+    static void DrawEffectsPicturesAndMessage(TGameContext& g) { Message(g).Draw(); }
     static void MapChanged(TGameContext&) {}  // flash off, map animation stopped, pictures erased
     static void RecoverParty(TGameContext&) {}
     static bool PartyAllDown(TGameContext&) { return false; }
@@ -35,7 +36,16 @@ struct TFieldSeams {
 
 }  // namespace
 
-TLcfFieldScene::TLcfFieldScene(TGameContext& game) : TLcfScene(game), renderer_(game) {}
+TLcfFieldScene::TLcfFieldScene(TGameContext& game) : TLcfScene(game), renderer_(game) {
+    // Map rows under the fully open, opaque message window are not drawn.
+    renderer_.rowHidden = [this](int y) {
+        TLcfMessageWindow& window = this->game().messageWindow();
+        if (!window.IsOpenAndOpaque()) return false;
+        if (window.y < 80) return y <= 64;
+        if (window.y < 160) return y >= 80 && y <= 144;
+        return y >= 160;
+    };
+}
 
 void TLcfFieldScene::Reset() {
     TLcfScene::Reset();

@@ -192,8 +192,10 @@ void TLcfMapRenderer::Draw() {
             const int x = 16 * j - fx;
             const int lower = state.LowerTileAt(mx, my);
             const int upper = state.UpperTileAt(mx, my);
-            if (chipsetRecord.LowerPassageOf(lower) & kStar) chipset_.DrawTile(board, x, y, lower, frame);
-            if (chipsetRecord.UpperPassageOf(upper) & kStar) chipset_.DrawTile(board, x, y, upper, frame);
+            if (chipsetRecord.LowerPassageOf(lower) & kStar)
+                chipset_.DrawTile(board, x, y, lower, frame);
+            if (chipsetRecord.UpperPassageOf(upper) & kStar)
+                chipset_.DrawTile(board, x, y, upper, frame);
         }
     }
     DrawCharacterList(layers_[2]);
@@ -211,7 +213,8 @@ void TLcfMapRenderer::Draw() {
             charsets_.SheetAt(index).toneA.SetTone(toneRed, toneGreen, toneBlue, toneGray, true);
             charsets_.SheetAt(index).toneB.Reset(true);
             charsets_.SetCharacterTransparency(ship.transparency);
-            charsets_.DrawCharacterFrame(board, x, y, 0, ship.pattern, ship.facing, ship.spriteIndex, index);
+            charsets_.DrawCharacterFrame(board, x, y, 0, ship.pattern, ship.facing,
+                                         ship.spriteIndex, index);
         }
     }
 }

@@ -61,14 +61,15 @@ void TLcfTitleScene::Prepare() {
     picture.FreePixels();
     picture.SetSize(320, 240);
     if (!title.empty()) {
-        picture.LoadFromFile(g.lookup().FindResourceFile(title, "Title", kPictureExtensions), false);
+        picture.LoadFromFile(g.lookup().FindResourceFile(title, "Title", kPictureExtensions),
+                             false);
         picture.SetSize(320, 240);
     }
     if (g.showTitle()) system.PlayMusic(system.SystemMusic(mkTitle));
 
     const TLcfVocabulary& words = g.database().vocabulary;
-    const std::size_t longest = std::max(
-        {words.newGame.size(), words.continueGame.size(), words.exitGame.size()});
+    const std::size_t longest =
+        std::max({words.newGame.size(), words.continueGame.size(), words.exitGame.size()});
     const int width = 6 * static_cast<int>(longest) + 16;
     const int x = 160 - width / 2;
     if (g.showTitle() && firstVisit) FadeIn(3);

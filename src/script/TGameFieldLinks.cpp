@@ -229,7 +229,7 @@ bool TGameFieldLinks::TestPlay() {
 }
 
 void TGameFieldLinks::PlayMusic(const TLcfMusic& music) {
-    playing.Assign(music);  // what the field last asked for, as the plain links keep it
+    TLcfgFieldLinks::PlayMusic(music);  // what the field last asked for, as the field sees it
     game_.state().system.PlayMusic(music);
 }
 

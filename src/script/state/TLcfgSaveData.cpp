@@ -6,7 +6,15 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()) {}
+    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()) {
+    Attach(game);
+    // What the skill and item rules ask of the field, answered by the field state held here: the
+    // teleport list with its escape position (entry 0), and whether that position names a map.
+    hooks.teleportDestinationCount = [this] { return teleports.Count(); };
+    hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
+    hooks.heroAboard = [this] { return party.aboard != 0; };
+    hooks.refreshMapEvents = [this] { map.RefreshPages(); };
+}
 
 void TLcfgSaveData::Attach(TGameContext& game) {
     map.Attach(game);
@@ -26,6 +34,7 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 }
 
 void TLcfgSaveData::ResetAll() {
+    header.Reset();
     system.Reset();
     actors.ResetAll(game_);
     partyInfo.Reset();
