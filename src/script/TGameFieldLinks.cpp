@@ -1,7 +1,6 @@
 // The game's answers to the field world and its scripts.
 #include "script/TGameFieldLinks.h"
 
-#include "battle/TLcfgPlayerItem.h"
 #include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgRegularScripter.h"
@@ -187,7 +186,6 @@ void ConnectScripts(TGameContext& game) {
     TLcfgSaveData& state = game.state();
     state.SetLinks(std::make_unique<TGameFieldLinks>(game));
     state.hooks.addPoolLine = [&game](const std::string& line) { game.messagePool().Add(line); };
-    state.hooks.refreshMapEvents = [&game] { game.world().RefreshPages(); };
 }
 
 }  // namespace zan

@@ -39,7 +39,7 @@ private:
     TGameContext& game_;
 };
 
-// The field world's view of the game state, the interpreters and the message window.
+// The field world's view of the interpreters and the message window.
 class TGameFieldLinks : public TLcfgFieldLinks {
 public:
     explicit TGameFieldLinks(TGameContext& game) : game_(game) {}
