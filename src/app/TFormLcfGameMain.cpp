@@ -90,6 +90,8 @@ void TFormLcfGameMain::FormShow() {
 void TFormLcfGameMain::CreateContext() {
     TGameContextOptions options;
     options.gameFolder = gameFolder;
+    options.saveFolder =
+        programReadOnly ? UserDataFolder() + "zanplay/" + gameFolderName + "/" : gameFolder;
     options.runtimePackageFolder = runtimePackageFolder_;
     options.codePage = CodePageNumber();
     options.testPlay = testPlay;

@@ -99,32 +99,32 @@ void TCatalog::TLoader::Index(TCatalogItem* item) {
 }
 
 TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
-    auto& items = list.items;
+    auto& entries = list.items;
     created = false;
     if (ordered) {
-        if (items.empty() || id > items.back()->id) {
-            items.push_back(list.CreateItem(id));
+        if (entries.empty() || id > entries.back()->id) {
+            entries.push_back(list.CreateItem(id));
             created = true;
-            return *items.back();
+            return *entries.back();
         }
         if (TCatalogItem* found = list.FindById(id)) return *found;
         // From here on ids come in any order: index every entry there is or will be, with
         // the table at most half full.
         ordered = false;
         size_t size = 16;
-        while (size < 2 * (items.size() + expected)) size *= 2;
+        while (size < 2 * (entries.size() + expected)) size *= 2;
         slots.assign(size, nullptr);
-        for (const auto& item : items) Index(item.get());
+        for (const auto& item : entries) Index(item.get());
     }
     size_t mask = slots.size() - 1;
     for (size_t at = static_cast<uint32_t>(id) * 2654435761u & mask; slots[at];
          at = (at + 1) & mask) {
         if (slots[at]->id == id) return *slots[at];
     }
-    items.push_back(list.CreateItem(id));
-    Index(items.back().get());
+    entries.push_back(list.CreateItem(id));
+    Index(entries.back().get());
     created = true;
-    return *items.back();
+    return *entries.back();
 }
 
 void TCatalog::TLoader::Finish() {

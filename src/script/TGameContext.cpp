@@ -3,6 +3,11 @@
 
 #include <stdexcept>
 
+#include "script/TGameFieldLinks.h"
+#include "script/TScriptWorld.h"
+#include "ui/message/TLcfMessagePool.h"
+#include "ui/message/TLcfMessageWindow.h"
+
 namespace zan {
 
 namespace {
@@ -19,6 +24,8 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
       seed_(options.seed),
+      saveFolder_(IncludeTrailingSeparator(options.saveFolder.empty() ? options.gameFolder
+                                                                      : options.saveFolder)),
       testPlay_(options.testPlay),
       showTitle_(options.showTitle),
       input_(draw.platform()),
@@ -28,7 +35,12 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
       glyphs_(RequireGlyphs(std::move(options.glyphs))),
       state_(*this) {
     showLogos = options.showLogos;
+    world_ = std::make_unique<TScriptWorld>();
+    messagePool_ = std::make_unique<TLcfMessagePool>();
+    messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
+    state_.Attach(*this);
+    ConnectScripts(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
         return toUtf8_.Convert(name).value_or(std::string(name));
@@ -36,6 +48,10 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
 }
 
 TGameContext::~TGameContext() = default;
+
+void TGameContext::SetWorld(std::unique_ptr<TScriptWorld> world) {
+    world_ = world ? std::move(world) : std::make_unique<TScriptWorld>();
+}
 
 std::string TGameContext::ToUtf8(std::string_view text) const {
     if (auto whole = toUtf8_.Convert(text)) return *std::move(whole);

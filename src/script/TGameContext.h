@@ -23,10 +23,14 @@
 
 namespace zan {
 
+class TLcfMessageWindow;
+class TLcfMessagePool;
 class TLcfScene;
+class TScriptWorld;
 
 struct TGameContextOptions {
     std::string gameFolder;            // with a trailing '/'
+    std::string saveFolder;            // with a trailing '/'; empty: the game folder
     std::string runtimePackageFolder;  // with a trailing '/', or empty
     int codePage = TCodePage::kDefault;
     std::uint32_t seed = 0;
@@ -68,7 +72,15 @@ public:
     TLcfMap& map() { return map_; }
     TLcfgSaveData& state() { return state_; }
     std::uint32_t seed() const { return seed_; }
+    // Where save files go (created when a save is written); ends in '/'.
+    const std::string& saveFolder() const { return saveFolder_; }
     bool testPlay() const { return testPlay_; }
+    // The one message window and the pool of system messages it shows page by page.
+    TLcfMessageWindow& messageWindow() { return *messageWindow_; }
+    TLcfMessagePool& messagePool() { return *messagePool_; }
+    // What the interpreter asks of the field world; the field installs its own.
+    TScriptWorld& world() { return *world_; }
+    void SetWorld(std::unique_ptr<TScriptWorld> world);
     // Logos are shown once per run: the title clears this after showing them.
     bool showLogos = true;
     bool showTitle() const { return showTitle_; }
@@ -85,6 +97,7 @@ private:
     TVeloraDraw& draw_;
     TMelvox audio_;
     std::uint32_t seed_;
+    std::string saveFolder_;
     bool testPlay_;
     bool showTitle_;
     std::array<TLcfScene*, 9> scenes_{};
@@ -94,6 +107,9 @@ private:
     TTextConverter toUtf8_;
     TResourceLookup lookup_;
     std::unique_ptr<TGlyphSource> glyphs_;
+    std::unique_ptr<TScriptWorld> world_;
+    std::unique_ptr<TLcfMessagePool> messagePool_;
+    std::unique_ptr<TLcfMessageWindow> messageWindow_;
     TLcfMapTree mapTree_;
     TLcfDataBase database_;
     TLcfMap map_;

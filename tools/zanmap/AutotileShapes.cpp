@@ -123,6 +123,13 @@ int Find(const TShapeIndex& index, int neighbours) {
 
 }  // namespace
 
+const std::array<int, 8>& WaterQuarters(int shape) {
+    return kWaterA[shape];
+}
+const std::array<int, 8>& TerrainQuarters(int shape) {
+    return kTerrain[shape];
+}
+
 int TerrainShape(int neighbours) {
     static const TShapeIndex index = IndexShapes(kTerrain, TerrainPiece);
     return Find(index, neighbours);

@@ -28,7 +28,7 @@ struct TRandom {
 
 }  // namespace
 
-std::string HeavyMapJson() {
+TMapSource HeavyMapSource() {
     TMapSource source;
     source.scrollType = 3;
     source.width = kSide;
@@ -78,6 +78,9 @@ std::string HeavyMapJson() {
         }
     }
 
+    // The party starts in the middle, on open ground no wanderer takes.
+    source.rows[kSide / 2][kSide / 2] = 'f';
+
     // The wanderers stand on open grass, one to a cell.
     std::ostringstream events;
     events << "\"chipsetId\": 1,\n\"panoramaEnabled\": 1,\n\"panoramaName\": \"Sky\",\n"
@@ -99,7 +102,7 @@ std::string HeavyMapJson() {
     }
     events << "\n]";
     source.members = events.str();
-    return source.Json();
+    return source;
 }
 
 }  // namespace zan::map

@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "TMapSource.h"
+
 namespace zan::map {
 
-// The map unit as JSON text; the same every time (a fixed pseudo-random sequence).
-std::string HeavyMapJson();
+// The map as a source; the same every time (a fixed pseudo-random sequence).
+TMapSource HeavyMapSource();
+// The map unit as JSON text.
+inline std::string HeavyMapJson() {
+    return HeavyMapSource().Json();
+}
 
 }  // namespace zan::map

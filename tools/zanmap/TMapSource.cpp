@@ -1,5 +1,6 @@
 // Map sources: "#" comment lines, then blocks closed by "end":
-//   legend      one line per character: CHAR LOWER [UPPER], LOWER a tile id or "water K"
+//   legend      one line per character (any but a space, "#" too: no comments here):
+//               CHAR LOWER [UPPER], LOWER a tile id or "water K"
 //               (water kind 0-2) or "terrain T" (ground autotile 0-11); UPPER a tile id
 //   rows        the map, one text line per row, all of one width
 //   json        JSON members of the map unit (chipset, scroll type, panorama, events...)
@@ -15,9 +16,9 @@ namespace zan::map {
 namespace {
 
 std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
+    const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
+    const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
 
@@ -84,7 +85,7 @@ TMapSource TMapSource::Parse(const std::string& text, const std::string& name) {
             for (std::size_t i = 0; i < body.size(); ++i) {
                 at = start + 1 + i;
                 const std::string entry = Trimmed(body[i]);
-                if (entry.empty() || entry[0] == '#') continue;
+                if (entry.empty()) continue;
                 std::istringstream parts(entry.substr(1));
                 std::vector<std::string> w;
                 for (std::string word; parts >> word;) w.push_back(word);

@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "HeavyMap.h"
+#include "MapPreview.h"
 #include "TMapSource.h"
+#include "graphics/VeloraWriters.h"
 
 namespace {
 
 const char* kUsage =
     "usage: zanmap COMMAND ARGS...\n"
     "  build SOURCE OUT.json   a map source as the map unit's JSON\n"
-    "  heavy OUT.json          the 100 by 100 benchmark map\n";
+    "  heavy OUT.json          the 100 by 100 benchmark map\n"
+    "  preview SOURCE GAME CHIPSET OUT.png\n"
+    "                          a picture of the map with the pictures of the game folder GAME\n"
+    "                          (SOURCE \"heavy\": the benchmark map)\n";
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -34,6 +39,20 @@ int main(int argc, char** argv) {
             std::ostringstream text;
             text << in.rdbuf();
             WriteText(args[2], zan::map::TMapSource::Parse(text.str(), args[1]).Json());
+            return 0;
+        }
+        if (args.size() == 5 && args[0] == "preview") {
+            zan::map::TMapSource source;
+            if (args[1] == "heavy") {
+                source = zan::map::HeavyMapSource();
+            } else {
+                std::ifstream in(args[1], std::ios::binary);
+                if (!in) throw zan::map::EMapError("Cannot open file " + args[1]);
+                std::ostringstream text;
+                text << in.rdbuf();
+                source = zan::map::TMapSource::Parse(text.str(), args[1]);
+            }
+            zan::WritePng(zan::map::PreviewMap(source, args[2], args[3]), args[4]);
             return 0;
         }
         if (args.size() == 2 && args[0] == "heavy") {

@@ -23,6 +23,7 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
         DumpSystem(*game, out);
         DumpParty(*game, out);
         DumpField(*game, out);
+        DumpScript(*game, out);
     }
     out.EndObject();
     return out.Text() + "\n";

@@ -24,5 +24,7 @@ void DumpSystem(TGameContext& game, TJsonWriter& out);
 void DumpParty(TGameContext& game, TJsonWriter& out);
 // "party" and "events" (the current map's).
 void DumpField(TGameContext& game, TJsonWriter& out);
+// "message" (the message window's lines as added) and "interpreter" (the foreground one).
+void DumpScript(TGameContext& game, TJsonWriter& out);
 
 }  // namespace zan

@@ -33,9 +33,11 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 }
 
 void TLcfgSaveData::ResetAll() {
+    header.Reset();
     system.Reset();
     actors.ResetAll(game_);
     partyInfo.Reset();
+    scripter.Reset();
     map.Reset();
     party.Reset();
     boat.Reset();

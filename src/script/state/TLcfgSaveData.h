@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "battle/TLcfgPartyInfo.h"
 #include "battle/TLcfgPlayerItem.h"
@@ -14,6 +16,8 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
+#include "script/TLcfgScripter.h"
+#include "script/state/TLcfgSaveHeader.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
 
@@ -37,16 +41,33 @@ public:
     // The same, in the order of the save file: system state, actors, party, then the field.
     void ResetAll();
 
-    // What the field world asks of the rest of the game.
-    TLcfgFieldLinks& links() { return *links_; }
-    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
+    // The save folder + "Save%.2d.lsd".
+    std::string SavePath(int slot) const;
+    // Writes the whole state to the slot's file. The old file is replaced only once the new one
+    // is whole on disk; "Cannot create file %s" when it cannot be written.
+    void Save(int slot);
+    // False when the slot has no file. Otherwise reads the whole state; when the file cannot be
+    // read the running game stays as it was and the error ("Stream read error") is passed on.
+    bool Load(int slot);
+    // Reads only the header (everything else untouched); false when there is no readable file.
+    bool LoadHeader(int slot);
+    // The state as the bytes of a save file, and back (the same rules as Save and Load).
+    std::string SaveToBytes();
+    void LoadFromBytes(std::string_view bytes);
 
     // What the state asks of the field world and the message pool, filled in by their owners.
     TStateHooks hooks;
 
+    // What the field world asks of the rest of the game.
+    TLcfgFieldLinks& links() { return *links_; }
+    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
+
+    TLcfgSaveHeader header;
     TLcfgSystem system;
     TLcfgPlayer actors;
     TLcfgPartyInfo partyInfo;
+    // The foreground interpreter.
+    TLcfgScripter scripter;
     TLcfgMap map;
     TLcfgParty party;
     TLcfgShip boat{1};

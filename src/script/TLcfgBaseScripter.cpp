@@ -1,0 +1,164 @@
+// The interpreter core: its saved chunks, ending frames and executing one command.
+#include "script/TLcfgBaseScripter.h"
+
+#include "script/TGameContext.h"
+#include "script/TScriptState.h"
+#include "script/TScriptWorld.h"
+#include "script/commands/TCommandTable.h"
+#include "ui/message/TLcfMessageWindow.h"
+
+namespace zan {
+
+// clang-format off
+void TLcfgBaseScripter::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
+    switch (chunkId) {
+        case 1: d.SetList("stack", stack); break;
+        case 4: d.SetByte("awaitingMessage", awaitingMessage, 0); break;
+        case 11: d.SetByte("endOnEscape", endOnEscape, 0); break;
+        case 13: d.SetByte("awaitingMoves", awaitingMoves, 0); break;
+        case 21: d.SetByte("awaitingKey", awaitingKey, 0); break;
+        case 22: d.SetByte("keyInputVariable", keyInputVariable, 0); break;
+        case 23: d.SetByte("keyInputDirections", keyInputDirections, 0); break;
+        case 24: d.SetByte("keyInputDecision", keyInputDecision, 0); break;
+        case 25: d.SetByte("keyInputCancel", keyInputCancel, 0); break;
+        case 31: d.SetInteger("waitCounter", waitCounter, 0); break;
+    }
+}
+// clang-format on
+
+void TLcfgBaseScripter::Reset() {
+    TCatalogBaseItem::Reset();
+    stack.Clear();
+}
+
+void TLcfgBaseScripter::Start(int32_t ownerEventId, const TLcfEventScriptList& commands) {
+    Reset();
+    Push(ownerEventId, commands);
+}
+
+TLcfgScriptData& TLcfgBaseScripter::Push(int32_t ownerEventId,
+                                         const TLcfEventScriptList& commands) {
+    if (stack.Count() > kMaxFramesBeforeCall) throw EScriptCallLimit();
+    TLcfgScriptData& frame = stack.Append();
+    frame.script.lines = commands.lines;
+    if (frame.script.lines.empty()) frame.script.lines.emplace_back();
+    frame.programCounter = 0;
+    frame.ownerEventId = ownerEventId;
+    return frame;
+}
+
+void TLcfgBaseScripter::RemoveTopFrame(TGameContext& game) {
+    if (stack.Count() == 0) return;
+    const int32_t owner = Top().ownerEventId;
+    if (stack.Count() == 1 && owner != 0) {
+        game.world().FinishRun(owner);
+        ClearFace(game);
+    }
+    stack.DeleteAndRenumber(stack.Count());
+    awaitingMessage = 0;
+    awaitingMoves = 0;
+    awaitingKey = 0;
+    waitCounter = 0;
+}
+
+void TLcfgBaseScripter::EndTopFrame(TGameContext& game) {
+    RemoveTopFrame(game);
+}
+
+void TLcfgBaseScripter::SkipBlock(int32_t index) {
+    TLcfgScriptData& frame = Top();
+    const int32_t indent = frame.LineAt(index).indent;
+    int32_t at = index + 1;
+    while (at < frame.LineCount() && frame.LineAt(at).indent != indent) ++at;
+    frame.programCounter = at;
+}
+
+bool TLcfgBaseScripter::PendingWaitsDone(TGameContext& game) {
+    TLcfMessageWindow& window = game.messageWindow();
+    if (window.innPending) {
+        if (window.IsShown()) return false;
+        window.innPending = false;
+        if (window.innSlot.Read() == 0) {
+            RemoveMoney(game, window.innPrice);
+            game.world().InnSequence();
+        }
+    }
+    if (awaitingMoves) {
+        if (game.world().AnyMoveRouteRunning()) return false;
+        awaitingMoves = 0;
+    }
+    if (awaitingKey) {
+        if (window.IsShown()) return false;
+        const int code = KeyInputCode(game.input().pressedButtons, keyInputDirections,
+                                      keyInputDecision, keyInputCancel, true);
+        SetVariable(game, keyInputVariable, code);
+        game.world().RefreshPages();
+        if (Variable(game, keyInputVariable) == 0) return false;
+        awaitingKey = 0;
+    }
+    return true;
+}
+
+bool TLcfgBaseScripter::ExecuteOne(TGameContext& game) {
+    if (stack.Count() == 0) return false;
+    if (endOnEscape) {
+        endOnEscape = 0;
+        // The battle command just before wrote its result into the byte of its indent.
+        TLcfgScriptData& frame = Top();
+        const TLcfEventScriptLine& battle = frame.LineAt(frame.programCounter - 1);
+        if (frame.Branch(battle.indent) == 1) {
+            EndTopFrame(game);
+            return false;
+        }
+    }
+    if (!PendingWaitsDone(game)) return false;
+    if (stack.Count() == 0) return false;
+
+    TLcfgScriptData& frame = Top();
+    const int32_t index = frame.programCounter;
+    const TLcfEventScriptLine& line = frame.LineAt(index);
+    const TCommandRow* row = FindCommand(line.code);
+    if (row && row->waits != cwNone) {
+        const TLcfMessageWindow& window = game.messageWindow();
+        if (row->waits == cwMessage && window.IsShown() && !(window.IsClosing() && window.reused)) {
+            return false;
+        }
+        if (row->waits == cwWindow && window.IsShown()) return false;
+    }
+    frame.programCounter = index + 1;
+    if (row && row->handler) {
+        TScriptCall call{game, *this, frame, line, index};
+        row->handler(call);
+    }
+    return true;
+}
+
+int KeyInputCode(uint16_t buttons, bool directions, bool decision, bool cancel, bool pressedForm) {
+    int code = 0;
+    if (directions) {
+        if (pressedForm) {
+            if (buttons & btUp)
+                code = 4;
+            else if (buttons & btRight)
+                code = 3;
+            else if (buttons & btLeft)
+                code = 2;
+            else if (buttons & btDown)
+                code = 1;
+        } else {
+            if (buttons & btDown)
+                code = 1;
+            else if (buttons & btLeft)
+                code = 2;
+            else if (buttons & btRight)
+                code = 3;
+            else if (buttons & btUp)
+                code = 4;
+        }
+    }
+    if (decision && (buttons & btDecision)) code = 5;
+    if (cancel && (buttons & btCancel)) code = 6;
+    return code;
+}
+
+}  // namespace zan

@@ -1,0 +1,71 @@
+// The shared core of the three interpreters: the frame stack, the flags of what it waits for, and
+// executing one command.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "data/TCatalogBaseItem.h"
+#include "script/TLcfgScriptData.h"
+
+namespace zan {
+
+class TGameContext;
+
+// The call that would push frame 1002.
+class EScriptCallLimit : public std::runtime_error {
+public:
+    EScriptCallLimit() : std::runtime_error("Events Call Limit Exceeded") {}
+};
+
+class TLcfgBaseScripter : public TCatalogBaseItem {
+public:
+    // Frames a call may find on the stack; one more call raises EScriptCallLimit.
+    static constexpr int32_t kMaxFramesBeforeCall = 1000;
+    // Commands one step may execute in a frame, so a loop without a wait cannot hang the game.
+    static constexpr int kCommandsPerFrame = 10000;
+
+    void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
+    void Reset() override;
+
+    // Reset, then one frame with a copy of `commands`.
+    void Start(int32_t ownerEventId, const TLcfEventScriptList& commands);
+    // Pushes a frame with a copy of `commands` on top (EScriptCallLimit when the stack is full).
+    TLcfgScriptData& Push(int32_t ownerEventId, const TLcfEventScriptList& commands);
+    bool IsRunning() const { return stack.Count() > 0; }
+    int32_t FrameCount() const { return stack.Count(); }
+    // The executing frame; the stack must not be empty.
+    TLcfgScriptData& Top() const { return *stack.ItemAt(stack.Count() - 1); }
+
+    // One command of the top frame: true when it made progress (possibly only a skip), false
+    // when it is blocked and must be tried again next frame.
+    bool ExecuteOne(TGameContext& game);
+    // Removes the top frame (the parallel kind loops instead).
+    virtual void EndTopFrame(TGameContext& game);
+
+    // Moves the top frame's program counter past the block body that starts after the line at
+    // `index`: to the next line of that line's indent.
+    void SkipBlock(int32_t index);
+
+    TLcfgScriptDataList stack;
+    uint8_t awaitingMessage = 0;
+    uint8_t endOnEscape = 0;
+    uint8_t awaitingMoves = 0;
+    uint8_t awaitingKey = 0;
+    uint8_t keyInputVariable = 0;
+    uint8_t keyInputDirections = 0;
+    uint8_t keyInputDecision = 0;
+    uint8_t keyInputCancel = 0;
+    int32_t waitCounter = 0;
+
+protected:
+    // The shared part of ending the top frame.
+    void RemoveTopFrame(TGameContext& game);
+    // Pending waits (inn, moves, key); false while one still holds.
+    bool PendingWaitsDone(TGameContext& game);
+};
+
+// Key codes of the key-input command: 1 down, 2 left, 3 right, 4 up, 5 decision, 6 cancel.
+int KeyInputCode(uint16_t buttons, bool directions, bool decision, bool cancel, bool pressedForm);
+
+}  // namespace zan

@@ -1,0 +1,265 @@
+// The built demo game holds together: every map, picture, face, sound and tune its data names
+// exists, teleports land on open ground inside their maps, ids stay within the database, and
+// every command list ends where it should. The heavy field has what the benchmarks need.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMap.h"
+#include "data/TLcfMapTree.h"
+#include "graphics/VeloraPicture.h"
+
+namespace zan {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasFile(const fs::path& game, const std::string& folder, const std::string& name,
+             const char* extension) {
+    return fs::exists(game / folder / (name + extension));
+}
+
+struct TDemo {
+    fs::path folder;
+    TLcfDataBase dataBase;
+    TLcfMapTree mapTree;
+    std::map<int, std::unique_ptr<TLcfMap>> maps;
+
+    explicit TDemo(const fs::path& game) : folder(game) {
+        dataBase.LoadFromFile((game / "ZAN_RT.ldb").string());
+        mapTree.LoadFromFile((game / "ZAN_RT.lmt").string());
+        for (int i = 0; i < mapTree.Count(); ++i) {
+            const int id = mapTree.ItemAt(i)->id;
+            if (id == 0) continue;
+            auto map = std::make_unique<TLcfMap>();
+            map->LoadFromFile((game / TLcfBaseMapUnit::FileNameOf(id)).string());
+            maps[id] = std::move(map);
+        }
+    }
+
+    const TLcfChipSetItem& Chipset(const TLcfMap& map) const {
+        return dataBase.chipsets.ById(map.chipsetId);
+    }
+    // The hero may stand there: lower and upper tiles open, no blocking event on the cell.
+    bool Walkable(int mapId, int x, int y) const {
+        const auto found = maps.find(mapId);
+        if (found == maps.end()) return false;
+        const TLcfMap& map = *found->second;
+        if (x < 0 || y < 0 || x >= map.width || y >= map.height) return false;
+        const TLcfChipSetItem& chipset = Chipset(map);
+        const int upper = map.upperLayer.CellAt(x, y);
+        const uint8_t upperFlags = chipset.UpperPassageOf(upper);
+        // A star tile leaves passage to the lower tile.
+        if (!(upperFlags & TLcfChipSetItem::kStar)) return (upperFlags & 15) != 0;
+        return (chipset.LowerPassageOf(map.lowerLayer.CellAt(x, y)) & 15) != 0;
+    }
+};
+
+TEST(DemoGame, StartPositionsAreOpen) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfMapStartPosition& start = demo.mapTree.start;
+    EXPECT_TRUE(demo.Walkable(start.partyMapId, start.partyX, start.partyY));
+    const TLcfMap& boatMap = *demo.maps.at(start.boatMapId);
+    const int terrain =
+        demo.Chipset(boatMap).TerrainOf(boatMap.lowerLayer.CellAt(start.boatX, start.boatY));
+    EXPECT_TRUE(demo.dataBase.terrains.ById(terrain).boatPassable);
+}
+
+TEST(DemoGame, EveryNamedFileExists) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const fs::path& game = demo.folder;
+    const TLcfSystem& system = demo.dataBase.system;
+    EXPECT_TRUE(HasFile(game, "Title", system.titleGraphic, ".png"));
+    EXPECT_TRUE(HasFile(game, "GameOver", system.gameOverGraphic, ".png"));
+    EXPECT_TRUE(HasFile(game, "System", system.systemGraphic, ".png"));
+    EXPECT_TRUE(HasFile(game, "CharSet", system.boatGraphic, ".png"));
+    for (const TLcfMusic* music : {&system.titleMusic, &system.innMusic, &system.boatMusic})
+        EXPECT_TRUE(HasFile(game, "Music", music->fileName, ".mid")) << music->fileName;
+    for (const TLcfSound* sound :
+         {&system.cursorSound, &system.decisionSound, &system.cancelSound, &system.buzzerSound})
+        EXPECT_TRUE(HasFile(game, "Sound", sound->fileName, ".wav")) << sound->fileName;
+    for (int i = 0; i < demo.dataBase.actors.Count(); ++i) {
+        const TLcfPlayerItem& actor = *demo.dataBase.actors.ItemAt(i);
+        EXPECT_TRUE(HasFile(game, "CharSet", actor.charsetName, ".png"));
+        EXPECT_TRUE(HasFile(game, "FaceSet", actor.faceName, ".png"));
+    }
+    for (int i = 0; i < demo.dataBase.chipsets.Count(); ++i)
+        EXPECT_TRUE(HasFile(game, "ChipSet", demo.dataBase.chipsets.ItemAt(i)->fileName, ".png"));
+    for (int i = 0; i < demo.mapTree.Count(); ++i) {
+        const TLcfMapTreeItem& entry = *demo.mapTree.ItemAt(i);
+        if (entry.id != 0 && entry.musicType == 2) {
+            EXPECT_TRUE(HasFile(game, "Music", entry.music.fileName, ".mid")) << entry.name;
+        }
+    }
+}
+
+TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
+    const fs::path game(ZAN_DEMO_GAME);
+    const struct {
+        const char* file;
+        int width, height;
+    } cases[] = {
+        {"ChipSet/World.png", 480, 256},  {"CharSet/Hero.png", 288, 256},
+        {"CharSet/People.png", 288, 256}, {"CharSet/Boat.png", 288, 256},
+        {"FaceSet/Faces.png", 192, 192},  {"System/System.png", 160, 80},
+        {"Title/Title.png", 320, 240},    {"GameOver/GameOver.png", 320, 240},
+        {"Panorama/Sky.png", 320, 240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TBitmap picture = ReadPictureFile((game / c.file).string());
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        EXPECT_EQ(picture.bitsPerPixel, 8);
+    }
+}
+
+// Walks every command of every page and common event with its own checks.
+class DemoScripts : public ::testing::Test {
+protected:
+    DemoScripts() : demo(ZAN_DEMO_GAME) {}
+
+    // Message lines must fit the window: text past 226 pixels beside a face, or 298 without
+    // one, is not drawn (6 pixels a character; the hero's name stands in for its code).
+    void CheckMessageWidth(const std::string& text, bool face) {
+        std::string shown = text;
+        const std::string code = "\\N[1]";
+        for (auto at = shown.find(code); at != std::string::npos; at = shown.find(code))
+            shown.replace(at, code.size(), demo.dataBase.actors.ById(1).name);
+        EXPECT_LE(static_cast<int>(shown.size()) * 6, face ? 226 + 6 : 298 + 6) << shown;
+    }
+
+    void CheckList(const TLcfEventScriptList& list, const std::string& where) {
+        SCOPED_TRACE(where);
+        ASSERT_GT(list.Count(), 0);
+        const TLcfDataBase& db = demo.dataBase;
+        bool face = false;
+        for (int i = 0; i < list.Count(); ++i) {
+            const TLcfEventScriptLine& line = list.lines[static_cast<size_t>(i)];
+            SCOPED_TRACE("line " + std::to_string(i) + " code " + std::to_string(line.code));
+            // A code 0 ends the frame: only the last line may hold it.
+            EXPECT_EQ(line.code == 0, i == list.Count() - 1);
+            EXPECT_GE(line.indent, 0);
+            switch (line.code) {
+                case 10110:
+                case 20110:
+                    CheckMessageWidth(line.text, face);
+                    break;
+                case 20140:
+                    CheckMessageWidth("  " + line.text, face);
+                    break;
+                case 10130:
+                    face = !line.text.empty();
+                    if (!line.text.empty()) {
+                        EXPECT_TRUE(HasFile(demo.folder, "FaceSet", line.text, ".png"));
+                        EXPECT_LT(line.ParamAt(0), 16);
+                    }
+                    break;
+                case 11550:
+                    EXPECT_TRUE(HasFile(demo.folder, "Sound", line.text, ".wav"));
+                    break;
+                case 11510:
+                    EXPECT_TRUE(HasFile(demo.folder, "Music", line.text, ".mid"));
+                    break;
+                case 10810:
+                    EXPECT_TRUE(demo.Walkable(line.ParamAt(0), line.ParamAt(1), line.ParamAt(2)));
+                    break;
+                case 10210:
+                    EXPECT_NE(db.switches.FindById(line.ParamAt(1)), nullptr);
+                    EXPECT_NE(db.switches.FindById(line.ParamAt(2)), nullptr);
+                    break;
+                case 10220:
+                    EXPECT_NE(db.variables.FindById(line.ParamAt(1)), nullptr);
+                    break;
+                case 10320:
+                    EXPECT_NE(db.items.FindById(line.ParamAt(2)), nullptr);
+                    break;
+                case 12330:
+                    if (line.ParamAt(0) == 0) {
+                        EXPECT_NE(db.commonEvents.FindById(line.ParamAt(1)), nullptr);
+                    }
+                    break;
+                case 12010:
+                    if (line.ParamAt(0) == 0) {
+                        EXPECT_NE(db.switches.FindById(line.ParamAt(1)), nullptr);
+                    }
+                    if (line.ParamAt(0) == 1) {
+                        EXPECT_NE(db.variables.FindById(line.ParamAt(1)), nullptr);
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        EXPECT_EQ(list.lines.back().indent, 0);
+    }
+
+    TDemo demo;
+};
+
+TEST_F(DemoScripts, EveryPageAndCommonEventChecksOut) {
+    const TLcfDataBase& db = demo.dataBase;
+    for (int i = 0; i < db.commonEvents.Count(); ++i)
+        CheckList(db.commonEvents.ItemAt(i)->script, "common event " + std::to_string(i + 1));
+    for (const auto& [mapId, map] : demo.maps) {
+        for (int e = 0; e < map->events.Count(); ++e) {
+            const TLcfEventItem& event = *map->events.ItemAt(e);
+            const std::string where =
+                "map " + std::to_string(mapId) + " event " + std::to_string(event.id);
+            EXPECT_TRUE(event.x >= 0 && event.y >= 0 && event.x < map->width &&
+                        event.y < map->height)
+                << where;
+            for (int p = 0; p < event.pages.Count(); ++p) {
+                const TLcfEventPageItem& page = *event.pages.ItemAt(p);
+                const std::string at = where + " page " + std::to_string(page.id);
+                if (page.graphicFile.empty()) {
+                    EXPECT_LT(page.graphicIndex, 144) << at;
+                } else {
+                    EXPECT_TRUE(HasFile(demo.folder, "CharSet", page.graphicFile, ".png")) << at;
+                    EXPECT_LT(page.graphicIndex, 8) << at;
+                }
+                if (page.condition.flags & 1) {
+                    EXPECT_NE(db.switches.FindById(page.condition.switchA), nullptr) << at;
+                }
+                if (page.condition.flags & 4) {
+                    EXPECT_NE(db.variables.FindById(page.condition.variableId), nullptr) << at;
+                }
+                CheckList(page.script, at);
+            }
+        }
+    }
+}
+
+TEST(HeavyField, OneBigWrappingMapWithEveryAutotileKind) {
+    const TDemo heavy(ZAN_DEMO_HEAVY);
+    ASSERT_EQ(heavy.maps.size(), 1u);
+    const TLcfMap& map = *heavy.maps.at(1);
+    EXPECT_EQ(map.width, 100);
+    EXPECT_EQ(map.height, 100);
+    EXPECT_EQ(map.scrollType, 3);
+    EXPECT_EQ(map.events.Count(), 200);
+    EXPECT_TRUE(map.panoramaEnabled);
+    EXPECT_TRUE(HasFile(heavy.folder, "Panorama", map.panoramaName, ".png"));
+    std::set<int> kinds;  // water 0-2, animated 3-5, terrain 6-17, plain 18
+    for (uint16_t tile : map.lowerLayer.cells) {
+        if (tile < 3000)
+            kinds.insert(tile / 1000);
+        else if (tile < 4000)
+            kinds.insert(3 + (tile - 3000) / 50);
+        else if (tile < 5000)
+            kinds.insert(6 + (tile - 4000) / 50);
+        else
+            kinds.insert(18);
+    }
+    EXPECT_EQ(kinds.size(), 19u);
+    const TLcfMapStartPosition& start = heavy.mapTree.start;
+    EXPECT_TRUE(heavy.Walkable(start.partyMapId, start.partyX, start.partyY));
+}
+
+}  // namespace
+}  // namespace zan
