@@ -39,7 +39,8 @@ private:
     TGameContext& game_;
 };
 
-// The field world's view of the interpreters and the message window.
+// The field world's view of the interpreters and the message window (it reads the game state
+// itself).
 class TGameFieldLinks : public TLcfgFieldLinks {
 public:
     explicit TGameFieldLinks(TGameContext& game) : game_(game) {}
