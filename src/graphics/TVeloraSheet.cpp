@@ -34,14 +34,14 @@ TVeloraSheet& TVeloraSheet::operator=(const TVeloraSheet& other) {
 }
 
 TVeloraSheet::TVeloraSheet(TVeloraSheet&& other) noexcept : TVeloraSheetState(std::move(other)) {
-    other.width_ = other.height_ = 0;  // its pixels have gone
+    other.width_ = other.height_ = 0;  // NOLINT(bugprone-use-after-move): its pixels have gone
     Rebind();
 }
 
 TVeloraSheet& TVeloraSheet::operator=(TVeloraSheet&& other) noexcept {
     if (this != &other) {
         TVeloraSheetState::operator=(std::move(other));
-        other.width_ = other.height_ = 0;
+        other.width_ = other.height_ = 0;  // NOLINT(bugprone-use-after-move): emptied on purpose
     }
     Rebind();
     return *this;

@@ -20,8 +20,8 @@ struct TPixelView {
 };
 
 struct TPlatformEvent {
-    enum Kind { evKeyDown, evQuit };
-    Kind kind = evKeyDown;
+    enum TKind { evKeyDown, evQuit };
+    TKind kind = evKeyDown;
     TKey key = TKey::None;
     bool alt = false;  // Alt was held when the key went down
 };
