@@ -1,11 +1,10 @@
 // The title scene.
 #include "field/TLcfTitleScene.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/core/VeloraExceptions.h"
+#include "data/scene/TLcfSaveFileScene.h"
 #include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 
@@ -22,11 +21,10 @@ void TLcfTitleScene::Reset() {
 }
 
 bool TLcfTitleScene::AnySaveFile() {
+    // The header alone is read, from wherever saves go; a slot counts once it carries a time.
+    TLcfgSaveData& state = game().state();
     for (int slot = 1; slot <= 15; ++slot) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Save%.2d.lsd", slot);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(game().lookup().GameFile(name), error)) return true;
+        if (state.LoadHeader(slot) && state.header.saveTime > 0) return true;
     }
     return false;
 }
@@ -128,7 +126,10 @@ void TLcfTitleScene::Update() {
             if (continueEnabled) {
                 system.PlaySystemSound(skDecision);
                 Leave();
-                // The save and load scene opens in load mode when it joins.
+                if (auto* load = dynamic_cast<TLcfSaveFileScene*>(g.scene(scSaveFile))) {
+                    load->saveMode = false;
+                    load->fromMenu = false;
+                }
                 g.state().system.sceneNumber = scSaveFile;
             } else {
                 system.PlaySystemSound(skBuzzer);

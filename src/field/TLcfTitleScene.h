@@ -25,7 +25,7 @@ public:
 private:
     void Prepare();
     void ShowLogo(const char* name);
-    // Whether any save slot holds a file.
+    // Whether any save slot holds a save.
     bool AnySaveFile();
     void Leave();
     void NewGame();
