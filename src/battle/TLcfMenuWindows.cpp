@@ -31,12 +31,12 @@ TRect TLcfMenuStatusWindow::CursorRect(int n) const {
     const int members =
         const_cast<TLcfMenuStatusWindow*>(this)->game().state().partyInfo.memberCount();
     const int w = wide_ ? 160 : 112;
-    if (coversAll) return {60, 4, w + 8, std::max(1, members * 58 - 10)};
-    return {60, n * 58 + 4, w + 8, 48};
+    if (coversAll) return RectOfSize(60, 4, w + 8, std::max(1, members * 58 - 10));
+    return RectOfSize(60, n * 58 + 4, w + 8, 48);
 }
 
 TRect TLcfMenuStatusWindow::ContentsRect(int n) const {
-    return {0, n * 58, width, 58};
+    return RectOfSize(0, n * 58, width, 58);
 }
 
 void TLcfMenuStatusWindow::DrawItem(int n, int, int) {

@@ -158,8 +158,8 @@ void TLcfSaveFileScene::Draw() {
     helpWindow.Draw();
     TLcfSystemGraphic& graphic = g.state().system.systemGraphic();
     TVeloraBoard& board = g.board();
-    board.FillRect({0, 32, 320, 8}, graphic.BackdropColor());
-    board.FillRect({0, 232, 320, 8}, graphic.BackdropColor());
+    board.FillRect(RectOfSize(0, 32, 320, 8), graphic.BackdropColor());
+    board.FillRect(RectOfSize(0, 232, 320, 8), graphic.BackdropColor());
     if ((frameCount / 20) % 2 == 0) {
         if (topSlot > 1) graphic.DrawMoreAboveArrow(board, 152, 32);
         if (topSlot < kSlots - 2) graphic.DrawMoreBelowArrow(board, 152, 232);

@@ -38,6 +38,7 @@ void TLcfSaveFileWindow::Build(int slot, bool saveMode) {
     for (TVeloraSheet& face : faces) {
         face.SetSize(TLcfgSystem::kFaceSize, TLcfgSystem::kFaceSize);
         face.Clear();
+        face.transparent = true;
     }
     if (!HoldsSave()) return;
     DrawText(8, 24, true, 0, header.leaderName);
