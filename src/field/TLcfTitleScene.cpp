@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/core/VeloraExceptions.h"
+#include "data/scene/TLcfSaveFileScene.h"
 #include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 
@@ -127,7 +128,10 @@ void TLcfTitleScene::Update() {
             if (continueEnabled) {
                 system.PlaySystemSound(skDecision);
                 Leave();
-                // The save and load scene opens in load mode when it joins.
+                if (auto* load = dynamic_cast<TLcfSaveFileScene*>(g.scene(scSaveFile))) {
+                    load->saveMode = false;
+                    load->fromMenu = false;
+                }
                 g.state().system.sceneNumber = scSaveFile;
             } else {
                 system.PlaySystemSound(skBuzzer);

@@ -20,6 +20,9 @@ TEST(Zandata, BuildOfDumpGivesTheSameBytes) {
         {"map tree", SampleMapTreeFile(), "1252"},
         {"map", SampleMapFile(), "1252"},
         {"wide map", SampleMapFile(37, 5, 12), "1251"},
+        // Chunks out of order and of unknown ids come back as they were.
+        {"save", std::string("\x0BLcfSaveData\x65\x00\x64\x03\x01\x01\x00\x7f\x02\xff\x00", 23),
+         "1252"},
     };
     for (const auto& f : files) {
         TJsonTextCodec cp(f.encoding);
@@ -175,7 +178,9 @@ TEST(Zandata, ErrorsNameTheirCause) {
          "JSON error at line 1, column 43: expected 45 values"},
         {"{\"kind\": \"map\", \"scrollType\": 256}",
          "JSON error at line 1, column 31: value out of range 0 to 255"},
-        {"{\"kind\": \"save\"}", "JSON error at line 1, column 10: unknown kind \"save\""},
+        {"{\"kind\": \"saves\"}", "JSON error at line 1, column 10: unknown kind \"saves\""},
+        {"{\"kind\": \"save\", \"chunks\": [{\"id\": 100, \"bytes\": \"0g\"}]}",
+         "JSON error at line 1, column 50: not a hex digit"},
         {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
          "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
          "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["

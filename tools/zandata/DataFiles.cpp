@@ -1,4 +1,4 @@
-// Database, map tree and map unit files to JSON documents and back.
+// Database, map tree, map unit and save files to JSON documents and back.
 #include "DataFiles.h"
 
 #include <climits>
@@ -178,10 +178,77 @@ std::string BuildMap(const TJsonValue& root, TRecordJson& rj) {
     return out.Release();
 }
 
+// Save files are read chunk by chunk without knowing the game's run-time records (those live in
+// the player build): each top-level chunk keeps its id and its payload as hex, so any save,
+// unknown chunks included, comes back byte for byte.
+void DumpSave(TReadStream& in, TRecordJson&, TJsonWriter& w) {
+    std::string signature;
+    ReadVarString(in, signature);
+    static const char kDigits[] = "0123456789abcdef";
+    w.Key("chunks");
+    w.BeginArray(1);
+    while (!in.AtEnd()) {
+        const uint32_t id = ReadVarInt(in);
+        const uint32_t length = ReadVarInt(in);
+        if (length > in.Remaining()) throw EStreamReadError();
+        std::string payload(length, '\0');
+        in.ReadBytes(payload.data(), length);
+        std::string hex;
+        hex.reserve(2 * payload.size());
+        for (unsigned char c : payload) {
+            hex += kDigits[c >> 4];
+            hex += kDigits[c & 15];
+        }
+        w.BeginObject();
+        w.Key("id");
+        w.Int(id);
+        w.Key("bytes");
+        w.String(hex);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+std::string BuildSave(const TJsonValue& doc, TRecordJson& rj) {
+    TWriteStream out;
+    WriteVarString(out, "LcfSaveData");
+    for (const auto& [key, value] : doc.members) {
+        if (key == "kind") continue;
+        if (key != "chunks") rj.Fail(value, "unknown field \"" + key + "\"");
+        for (const TJsonValue& chunk : rj.Expect(value, TJsonValue::jtArray).elements) {
+            rj.Expect(chunk, TJsonValue::jtObject);
+            const TJsonValue* id = chunk.Find("id");
+            const TJsonValue* bytes = chunk.Find("bytes");
+            if (!id || !bytes) rj.Fail(chunk, "a chunk needs \"id\" and \"bytes\"");
+            const std::string& hex = rj.Expect(*bytes, TJsonValue::jtString).text;
+            if (hex.size() % 2 != 0) rj.Fail(*bytes, "odd number of hex digits");
+            std::string payload;
+            for (size_t i = 0; i < hex.size(); i += 2) {
+                int value2 = 0;
+                for (size_t k = i; k < i + 2; ++k) {
+                    const char c = hex[k];
+                    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                             : -1;
+                    if (digit < 0) rj.Fail(*bytes, "not a hex digit");
+                    value2 = value2 * 16 + digit;
+                }
+                payload += static_cast<char>(value2);
+            }
+            WriteVarInt(out, static_cast<uint32_t>(rj.Integer(*id, 0, UINT32_MAX)));
+            WriteVarInt(out, static_cast<uint32_t>(payload.size()));
+            out.WriteBytes(payload.data(), payload.size());
+        }
+    }
+    return out.Release();
+}
+
 const TKind kKinds[] = {
     {"LcfDataBase", "database", DumpDataBase, BuildDataBase},
     {"LcfMapTree", "mapTree", DumpMapTree, BuildMapTree},
     {"LcfMapUnit", "map", DumpMap, BuildMap},
+    {"LcfSaveData", "save", DumpSave, BuildSave},
 };
 
 }  // namespace

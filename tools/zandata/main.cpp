@@ -16,7 +16,7 @@ namespace {
 
 const char* kUsage =
     "usage: zandata COMMAND ARGS...\n"
-    "  dump FILE [--encoding CP]       print a database, map tree or map unit as JSON\n"
+    "  dump FILE [--encoding CP]       print a database, map tree, map unit or save as JSON\n"
     "  build JSON OUT [--encoding CP]  write the binary file of a JSON document\n"
     "  picture IN OUT.png              convert an XYZ, PNG or BMP picture to PNG\n"
     "\n"

@@ -1,0 +1,71 @@
+// One save slot on the save and load screen.
+#include "data/scene/TLcfSaveFileWindow.h"
+
+#include <cstdio>
+#include <string>
+
+#include "script/TGameContext.h"
+
+namespace zan {
+
+namespace {
+
+std::string Format(const char* format, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+TLcfSaveFileWindow::TLcfSaveFileWindow(TGameContext& game) : TLcfWindow(game) {}
+
+void TLcfSaveFileWindow::Build(int slot, bool saveMode) {
+    TGameContext& g = game();
+    const TLcfVocabulary& words = g.database().vocabulary;
+    Setup(0, 0, false, 64, 320);
+    itemCount = 1;
+    cursorWidth = 6 * static_cast<int>(words.file.size()) + 15;
+
+    TLcfgSaveHeader& header = g.state().header;
+    g.state().LoadHeader(slot);
+    saveTime = header.saveTime;
+
+    // Byte 1 is the narrow gap of the text drawing.
+    const std::string label = words.file + '\x01' + Format("%2d", slot);
+    DrawText(8, 8, true, HoldsSave() || saveMode ? 0 : 3, label);
+
+    for (TVeloraSheet& face : faces) {
+        face.SetSize(TLcfgSystem::kFaceSize, TLcfgSystem::kFaceSize);
+        face.Clear();
+        face.transparent = true;
+    }
+    if (!HoldsSave()) return;
+    DrawText(8, 24, true, 0, header.leaderName);
+    DrawText(8, 40, true, 1, words.levelShort);
+    DrawText(20, 40, true, 0, Format("%2d", header.leaderLevel));
+    DrawText(50, 40, true, 1, words.hpShort);
+    DrawText(62, 40, true, 0, Format("%3d", header.leaderHp));
+    for (int i = 0; i < 4; ++i) {
+        const std::string& name = header.FaceName(i);
+        if (name.empty()) continue;
+        const int cell = header.FaceIndex(i);
+        const std::string path = g.lookup().FindResourceFile(name, "FaceSet", kPictureExtensions);
+        // A missing face file leaves the surface empty.
+        faces[static_cast<std::size_t>(i)].LoadFromFile(path, (cell % 4) * TLcfgSystem::kFaceSize,
+                                                        (cell / 4) * TLcfgSystem::kFaceSize, false);
+    }
+}
+
+void TLcfSaveFileWindow::Draw() {
+    TLcfWindow::Draw();
+    if (!IsShown()) return;
+    TVeloraBoard& board = game().board();
+    for (int i = 0; i < 4; ++i) {
+        TVeloraSheet& face = faces[static_cast<std::size_t>(i)];
+        if (face.width() == 0) continue;
+        board.DrawSheet(x + 96 + 56 * i, y + 8, face, face.Bounds());
+    }
+}
+
+}  // namespace zan

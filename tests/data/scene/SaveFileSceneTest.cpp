@@ -1,0 +1,197 @@
+// The save and load scene on a fixture game: where the cursor starts, scrolling, and what
+// decision and cancel do in each mode.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../../field/FixtureGame.h"
+#include "TAudioLog.h"
+#include "TTestGame.h"
+#include "data/scene/TLcfSaveFileScene.h"
+#include "field/TLcfFieldScene.h"
+
+namespace zan {
+namespace {
+
+class SaveFileSceneTest : public testing::Test {
+protected:
+    static std::string Folder() {
+        static const std::string folder =
+            WriteFixtureGame((std::filesystem::temp_directory_path() /
+                              ("zan-save-scene-" + std::to_string(getpid())))
+                                 .string());
+        return folder;
+    }
+
+    SaveFileSceneTest() : game({.gameFolder = Folder(), .seed = 0, .codePage = 1252}) {
+        for (int slot = 1; slot <= 15; ++slot) std::filesystem::remove(state().SavePath(slot));
+        TGameContext& g = game.game();
+        g.input().Start();
+        g.SetScene(scField, &field);
+        g.SetScene(scSaveFile, &scene);
+        TLcfgSystem& system = state().system;
+        const char* names[] = {"cursor", "decision", "cancel", "buzzer"};
+        for (int i = 0; i < 4; ++i) {
+            TLcfSound sound;
+            sound.fileName = names[i];
+            system.SetSystemSound(static_cast<TSystemSoundKind>(i), sound);
+        }
+        system.SetAudio(&audio);
+        system.sceneNumber = scSaveFile;
+    }
+
+    TLcfgSaveData& state() { return game.game().state(); }
+
+    // A save in `slot` carrying `time` in its header.
+    void WriteSave(int slot, double time) {
+        state().header.Reset();
+        state().header.saveTime = time;
+        std::ofstream(state().SavePath(slot), std::ios::binary) << state().SaveToBytes();
+    }
+
+    void Frame(std::uint16_t pressed = 0) {
+        TGameContext& g = game.game();
+        const std::uint8_t number = g.state().system.sceneNumber;
+        g.input().Poll();
+        g.input().pressedButtons |= pressed;
+        g.input().repeatButtons |= pressed;
+        g.scene(number)->Update();
+        if (g.state().system.sceneNumber != number) return;
+        g.scene(number)->Draw();
+        g.draw().WaitFrame();
+    }
+
+    int Sounds(const std::string& name) const {
+        return static_cast<int>(
+            std::count(audio.calls.begin(), audio.calls.end(), "sound " + name + " 100 100 50"));
+    }
+
+    TTestGame game;
+    TAudioLog audio;
+    TLcfFieldScene field{game.game()};
+    TLcfSaveFileScene scene{game.game()};
+};
+
+TEST_F(SaveFileSceneTest, CursorStartsOnNewestSaveOrLastSaveSlot) {
+    struct TCase {
+        bool saveMode;
+        int lastSaveSlot;
+        std::vector<std::pair<int, double>> saves;
+        int cursor, topSlot;
+    } cases[] = {
+        {false, 1, {{3, 40000.5}, {7, 40001.0}}, 7, 5},
+        {false, 1, {{3, 40000.5}, {9, 40000.5}}, 3, 1},  // the first of equal times
+        {false, 5, {}, 1, 1},
+        {true, 1, {{7, 40001.0}}, 1, 1},
+        {true, 15, {}, 15, 13},
+    };
+    for (const TCase& c : cases) {
+        for (int slot = 1; slot <= 15; ++slot) std::filesystem::remove(state().SavePath(slot));
+        for (auto [slot, time] : c.saves) WriteSave(slot, time);
+        scene.Reset();
+        scene.saveMode = c.saveMode;
+        state().system.lastSaveSlot = c.lastSaveSlot;
+        Frame();
+        EXPECT_EQ(scene.cursor, c.cursor) << c.saveMode << " " << c.lastSaveSlot;
+        EXPECT_EQ(scene.topSlot, c.topSlot);
+        EXPECT_TRUE(scene.slotWindows[static_cast<std::size_t>(c.cursor - 1)]->cursorActive);
+    }
+}
+
+TEST_F(SaveFileSceneTest, ScrollsOnlyPastTheThirdVisibleSlotAndIgnoresKeysWhileSliding) {
+    scene.saveMode = true;
+    Frame();
+    Frame(btDown);
+    Frame(btDown);
+    EXPECT_EQ(scene.cursor, 3);
+    EXPECT_EQ(scene.topSlot, 1);
+    Frame(btDown);
+    EXPECT_EQ(scene.cursor, 4);
+    EXPECT_EQ(scene.topSlot, 2);
+    EXPECT_EQ(scene.scrollOffset, -64);
+    // Seven frames of the slide: keys do nothing.
+    for (int i = 0; i < 7; ++i) Frame(btDown);
+    EXPECT_EQ(scene.cursor, 4);
+    EXPECT_EQ(scene.scrollOffset, -8);
+    Frame();
+    EXPECT_EQ(scene.scrollOffset, 0);
+    Frame(btUp);
+    EXPECT_EQ(scene.cursor, 3);
+    EXPECT_EQ(scene.topSlot, 2);
+    EXPECT_EQ(scene.scrollOffset, 0);
+    EXPECT_EQ(Sounds("cursor"), 4);
+    EXPECT_FALSE(scene.slotWindows[3]->cursorVisible);
+    EXPECT_TRUE(scene.slotWindows[2]->cursorActive);
+}
+
+TEST_F(SaveFileSceneTest, EmptySlotInLoadModeOnlySoundsTheBuzzer) {
+    WriteSave(2, 40000.0);
+    Frame();
+    Frame(btUp);
+    EXPECT_EQ(scene.cursor, 1);
+    Frame(btDecision);
+    EXPECT_EQ(Sounds("buzzer"), 1);
+    EXPECT_EQ(Sounds("decision"), 0);
+    EXPECT_EQ(state().system.sceneNumber, scSaveFile);
+    EXPECT_TRUE(scene.opened);
+}
+
+TEST_F(SaveFileSceneTest, CancelLeavesForTitleMenuOrField) {
+    struct TCase {
+        bool saveMode, fromMenu;
+        int scene;
+    } cases[] = {{false, false, scTitle}, {true, true, scMenu}, {true, false, scField}};
+    for (const TCase& c : cases) {
+        scene.Reset();
+        scene.saveMode = c.saveMode;
+        scene.fromMenu = c.fromMenu;
+        state().system.sceneNumber = scSaveFile;
+        Frame();
+        Frame(btCancel);
+        EXPECT_EQ(state().system.sceneNumber, c.scene) << c.saveMode << c.fromMenu;
+        EXPECT_FALSE(scene.opened);
+    }
+    EXPECT_EQ(Sounds("cancel"), 3);
+}
+
+TEST_F(SaveFileSceneTest, SavingWritesTheSlotAndLoadingContinuesOnTheField) {
+    state().system.SetVariable(3, 77);
+    state().system.currentMusic.fileName = "Town";
+    state().system.currentMusic.fadeIn = 1500;
+    scene.saveMode = true;
+    scene.fromMenu = true;
+    Frame();
+    Frame(btDown);
+    Frame(btDecision);
+    EXPECT_EQ(state().system.sceneNumber, scMenu);
+    EXPECT_EQ(state().system.lastSaveSlot, 2);
+    EXPECT_EQ(state().system.gameSaveCount, 1);
+    ASSERT_TRUE(std::filesystem::exists(state().SavePath(2)));
+
+    state().system.SetVariable(3, 0);
+    state().system.currentMusic.fileName = "Other";
+    scene.Reset();
+    state().system.sceneNumber = scSaveFile;
+    audio.calls.clear();
+    Frame();
+    EXPECT_EQ(scene.cursor, 2);
+    Frame(btDecision);
+    EXPECT_EQ(state().system.sceneNumber, scField);
+    EXPECT_EQ(state().system.Variable(3), 77);
+    EXPECT_EQ(state().system.lastSaveSlot, 2);
+    EXPECT_EQ(game.game().board().brightness(), 100);
+    // The saved music again at once: forced, without its fade-in.
+    const auto play = std::find_if(audio.calls.begin(), audio.calls.end(),
+                                   [](auto& call) { return call.rfind("play ", 0) == 0; });
+    ASSERT_NE(play, audio.calls.end());
+    EXPECT_NE(play->find("Town"), std::string::npos);
+    EXPECT_EQ(*(play + 1), "fadein 0");
+}
+
+}  // namespace
+}  // namespace zan
