@@ -181,9 +181,10 @@ std::string BuildMap(const TJsonValue& root, TRecordJson& rj) {
 // Save files are read chunk by chunk without knowing the game's run-time records (those live in
 // the player build): each top-level chunk keeps its id and its payload as hex, so any save,
 // unknown chunks included, comes back byte for byte.
-void DumpSave(TReadStream& in, TRecordJson&, TJsonWriter& w) {
+void DumpSave(TReadStream& in, TRecordJson&, TJsonWriter& w, TWriteStream& written, int64_t&) {
     std::string signature;
     ReadVarString(in, signature);
+    WriteVarString(written, signature);  // what a build of the dump writes, for the report
     static const char kDigits[] = "0123456789abcdef";
     w.Key("chunks");
     w.BeginArray(1);
@@ -193,6 +194,9 @@ void DumpSave(TReadStream& in, TRecordJson&, TJsonWriter& w) {
         if (length > in.Remaining()) throw EStreamReadError();
         std::string payload(length, '\0');
         in.ReadBytes(payload.data(), length);
+        WriteVarInt(written, id);
+        WriteVarInt(written, length);
+        written.WriteBytes(payload.data(), payload.size());
         std::string hex;
         hex.reserve(2 * payload.size());
         for (unsigned char c : payload) {
@@ -209,32 +213,35 @@ void DumpSave(TReadStream& in, TRecordJson&, TJsonWriter& w) {
     w.EndArray();
 }
 
-std::string BuildSave(const TJsonValue& doc, TRecordJson& rj) {
+std::string BuildSave(const TJsonValue& root, TRecordJson& rj) {
+    const TJsonDocument& doc = rj.Document();
     TWriteStream out;
     WriteVarString(out, "LcfSaveData");
-    for (const auto& [key, value] : doc.members) {
+    for (size_t i = 0; i < doc.MemberCount(root); ++i) {
+        const std::string_view key = doc.KeyAt(root, i);
+        const TJsonValue& value = doc.ValueAt(root, i);
         if (key == "kind") continue;
-        if (key != "chunks") rj.Fail(value, "unknown field \"" + key + "\"");
-        for (const TJsonValue& chunk : rj.Expect(value, TJsonValue::jtArray).elements) {
+        if (key != "chunks") rj.Fail(value, "unknown field \"" + std::string(key) + "\"");
+        for (const TJsonValue& chunk : doc.Elements(rj.Expect(value, TJsonValue::jtArray))) {
             rj.Expect(chunk, TJsonValue::jtObject);
-            const TJsonValue* id = chunk.Find("id");
-            const TJsonValue* bytes = chunk.Find("bytes");
+            const TJsonValue* id = doc.Find(chunk, "id");
+            const TJsonValue* bytes = doc.Find(chunk, "bytes");
             if (!id || !bytes) rj.Fail(chunk, "a chunk needs \"id\" and \"bytes\"");
-            const std::string& hex = rj.Expect(*bytes, TJsonValue::jtString).text;
+            const std::string_view hex = doc.Text(rj.Expect(*bytes, TJsonValue::jtString));
             if (hex.size() % 2 != 0) rj.Fail(*bytes, "odd number of hex digits");
             std::string payload;
-            for (size_t i = 0; i < hex.size(); i += 2) {
-                int value2 = 0;
-                for (size_t k = i; k < i + 2; ++k) {
+            for (size_t at = 0; at < hex.size(); at += 2) {
+                int byte = 0;
+                for (size_t k = at; k < at + 2; ++k) {
                     const char c = hex[k];
                     const int digit = c >= '0' && c <= '9'   ? c - '0'
                                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
                                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                              : -1;
                     if (digit < 0) rj.Fail(*bytes, "not a hex digit");
-                    value2 = value2 * 16 + digit;
+                    byte = byte * 16 + digit;
                 }
-                payload += static_cast<char>(value2);
+                payload += static_cast<char>(byte);
             }
             WriteVarInt(out, static_cast<uint32_t>(rj.Integer(*id, 0, UINT32_MAX)));
             WriteVarInt(out, static_cast<uint32_t>(payload.size()));
