@@ -6,9 +6,15 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()) {}
+    : system(game),
+      partyInfo(game),
+      game_(game),
+      links_(std::make_unique<TLcfgFieldLinks>()),
+      scenes_(std::make_unique<TSceneRequests>(game)) {}
 
 void TLcfgSaveData::Attach(TGameContext& game) {
+    screen.Attach(game);
+    pictures.Attach(game);
     map.Attach(game);
     map.events.Attach(game);
     party.Attach(game);
@@ -27,6 +33,8 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 
 void TLcfgSaveData::ResetAll() {
     system.Reset();
+    screen.Reset();
+    pictures.ResetSlots();
     actors.ResetAll(game_);
     partyInfo.Reset();
     scripter.Reset();

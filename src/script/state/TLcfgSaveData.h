@@ -15,6 +15,9 @@
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
 #include "script/TLcfgScripter.h"
+#include "script/commands/TSceneRequests.h"
+#include "script/state/TLcfgPicture.h"
+#include "script/state/TLcfgScreen.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
 
@@ -45,7 +48,13 @@ public:
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
 
+    // What commands ask of the scenes; the field scene installs its own.
+    TSceneRequests& scenes() { return *scenes_; }
+    void SetScenes(std::unique_ptr<TSceneRequests> scenes) { scenes_ = std::move(scenes); }
+
     TLcfgSystem system;
+    TLcfgScreen screen;
+    TLcfgPicture pictures;
     TLcfgPlayer actors;
     TLcfgPartyInfo partyInfo;
     // The foreground interpreter.
@@ -62,6 +71,7 @@ public:
 private:
     TGameContext& game_;
     std::unique_ptr<TLcfgFieldLinks> links_;
+    std::unique_ptr<TSceneRequests> scenes_;
 };
 
 }  // namespace zan
