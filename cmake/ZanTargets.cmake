@@ -74,28 +74,18 @@ function(zan_expose_headers name)
   endif()
 endfunction()
 
-# zan_library(NAME SOURCES... [LINK libs...] [PRIVATE libs...] [FOLDERS...] [EXCLUDE...] [FLAT]):
+# zan_library(NAME [HEADERS] SOURCES... [LINK...] [PRIVATE...] [FOLDERS...] [EXCLUDE...] [FLAT]):
 # a static library of the project. LINK libraries are seen by its users too, as its headers
-# include theirs; PRIVATE ones only by its own sources.
+# include theirs; PRIVATE ones only by its own sources. HEADERS: a library of headers only.
 function(zan_library name)
-  cmake_parse_arguments(ARG "FLAT" "" "SOURCES;LINK;PRIVATE;FOLDERS;EXCLUDE" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC zan_options ${ARG_LINK})
-  if(ARG_PRIVATE)
-    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+  cmake_parse_arguments(ARG "FLAT;HEADERS" "" "SOURCES;LINK;PRIVATE;FOLDERS;EXCLUDE" ${ARGN})
+  if(NOT ARG_HEADERS)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC zan_options ${ARG_LINK} PRIVATE ${ARG_PRIVATE})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE zan_options ${ARG_LINK})
   endif()
-  set(flat "")
-  if(ARG_FLAT)
-    set(flat FLAT)
-  endif()
-  zan_expose_headers(${name} ${flat} FOLDERS ${ARG_FOLDERS} EXCLUDE ${ARG_EXCLUDE})
-endfunction()
-
-# zan_interface(NAME [LINK libs...] [FOLDERS...] [EXCLUDE...] [FLAT]): headers only.
-function(zan_interface name)
-  cmake_parse_arguments(ARG "FLAT" "" "LINK;FOLDERS;EXCLUDE" ${ARGN})
-  add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE zan_options ${ARG_LINK})
   set(flat "")
   if(ARG_FLAT)
     set(flat FLAT)

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
         31);
     put("notes.mid", zan::test::MidiBytes(0, 96, {notes}));
     put("frames.mid", zan::test::MidiBytes(1, 0xE728, {notes}));
+    // Running status that goes on after a meta event.
+    std::string running("\x00\x91\x3C\x64\x00\xFF\x01\x01x\x30\x3E\x50\x30\x3C\x00\x00\xFF\x2F\x00",
+                        19);
+    put("running.mid", zan::test::MidiBytes(0, 96, {running}));
     std::string pcm;
     for (int i = 0; i < 64; ++i) PutLittle(pcm, static_cast<std::uint32_t>(i * 512), 2);
     put("pcm16.wav", Wave(1, 2, 16, 4, "", pcm));

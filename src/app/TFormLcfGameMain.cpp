@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <new>
 
+#include "LogoPictures.h"
 #include "app/core/TGameFolder.h"
 #include "app/core/TIniFile.h"
 #include "app/core/TOutputFile.h"
@@ -19,6 +20,7 @@
 #include "field/TLcfGameOverScene.h"
 #include "field/TLcfTitleScene.h"
 #include "graphics/TVeloraBoard.h"
+#include "graphics/VeloraResources.h"
 #include "platform/TFileSystem.h"
 #include "platform/audio/TSdlAudioOutput.h"
 #include "script/audio/Melvox.h"
@@ -69,6 +71,10 @@ int TFormLcfGameMain::CodePageNumber() const {
 
 void TFormLcfGameMain::FormShow() {
     draw_.Present();
+    // The start-up logos are pictures built into the program.
+    for (const char* logo : {"LOGO1", "LOGO2", "LOGO3"}) {
+        RegisterPictureResource(logo, kXyzResource, FindLogoPicture(logo));
+    }
     CreateContext();
     context_->input().Start();
     context_->LoadGameData();
@@ -90,6 +96,8 @@ void TFormLcfGameMain::FormShow() {
 void TFormLcfGameMain::CreateContext() {
     TGameContextOptions options;
     options.gameFolder = gameFolder;
+    options.saveFolder =
+        programReadOnly ? UserDataFolder() + "zanplay/" + gameFolderName + "/" : gameFolder;
     options.runtimePackageFolder = runtimePackageFolder_;
     options.codePage = CodePageNumber();
     options.testPlay = testPlay;

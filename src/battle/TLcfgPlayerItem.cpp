@@ -473,8 +473,16 @@ int32_t TLcfgPlayerItem::equipChoiceAt(int32_t slot, int32_t n) const {
 
 // --- Battle and field support.
 
+bool TLcfgPlayerItem::fightsAutomatically() const {
+    return record().autoBattle != 0;
+}
+
+bool TLcfgPlayerItem::equipmentLocked() const {
+    return record().equipmentLocked != 0;
+}
+
 bool TLcfgPlayerItem::isCommandable() const {
-    return canAct() && !record().autoBattle && !attacksEnemiesRandomly() &&
+    return canAct() && !fightsAutomatically() && !attacksEnemiesRandomly() &&
            !attacksAlliesRandomly();
 }
 

@@ -111,6 +111,8 @@ public:
     bool hasTwoWeapons() const;
 
     // --- Battle and field support.
+    bool fightsAutomatically() const;
+    bool equipmentLocked() const;
     bool isCommandable() const;
     int32_t weaponAnimation() const;
     int32_t secondWeaponAnimation() const;

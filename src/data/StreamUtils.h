@@ -17,6 +17,24 @@ namespace zan {
 static_assert(std::endian::native == std::endian::little,
               "blocks are copied as stored: the host must be little-endian");
 
+// What a record reader met that the writer would not write so. Counted only when a stream
+// carries one (the data tool reports them); the player's reading never pays for it.
+struct TReadNotes {
+    int64_t unknownChunks = 0;    // ids the record does not describe (the writer drops them)
+    int64_t misfitChunks = 0;     // blocks, bytes or reals of the wrong length (skipped)
+    int64_t emptyStrings = 0;     // empty texts the writer leaves out
+    int64_t defaultValues = 0;    // values equal to their default, which the writer leaves out
+    int64_t leftOutChunks = 0;    // chunks the writer leaves out in the state read (tables that
+                                  // hold their reset content)
+    int64_t unorderedChunks = 0;  // chunks out of ascending order, or repeated
+    int64_t longNumbers = 0;      // numbers or lengths in more bytes than they need
+
+    bool Any() const {
+        return unknownChunks || misfitChunks || emptyStrings || defaultValues || leftOutChunks ||
+               unorderedChunks || longNumbers;
+    }
+};
+
 // A bounds-checked reader over bytes it does not own, for data files and pictures alike. Every
 // read past the end raises EStreamReadError, so malformed data can never make us read outside
 // the buffer.
@@ -73,6 +91,9 @@ public:
         std::span<const uint8_t> b = Take(4);
         return static_cast<uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
     }
+
+    // Set by the data tool to learn what the writer would write otherwise.
+    TReadNotes* notes = nullptr;
 
 private:
     const uint8_t* data;

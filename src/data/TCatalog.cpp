@@ -69,12 +69,14 @@ size_t TCatalog::LowerBound(int32_t id) const {
 
 TCatalogItem* TCatalog::FindById(int32_t id) const {
     if (items.empty() || id > items.back()->id) return nullptr;
-    // The usual case of ids 1, 2, 3 ... without gaps, then a binary search (ids ascend).
-    if (id >= 1 && id <= Count() && items[static_cast<size_t>(id - 1)]->id == id) {
-        return items[static_cast<size_t>(id - 1)].get();
+    // The usual case of ids without gaps (1, 2, 3 ... or, in the map tree, 0, 1, 2 ...), then
+    // a binary search (ids ascend).
+    int64_t at = int64_t{id} - items.front()->id;
+    if (at >= 0 && at < Count() && items[static_cast<size_t>(at)]->id == id) {
+        return items[static_cast<size_t>(at)].get();
     }
-    size_t at = LowerBound(id);
-    return at < items.size() && items[at]->id == id ? items[at].get() : nullptr;
+    size_t found = LowerBound(id);
+    return found < items.size() && items[found]->id == id ? items[found].get() : nullptr;
 }
 
 TCatalogItem& TCatalog::FindOrCreate(int32_t id) {
@@ -99,43 +101,73 @@ void TCatalog::TLoader::Index(TCatalogItem* item) {
 }
 
 TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
-    auto& items = list.items;
-    created = false;
-    if (ordered) {
-        if (items.empty() || id > items.back()->id) {
-            items.push_back(list.CreateItem(id));
-            created = true;
-            return *items.back();
+    auto& entries = list.items;
+    created = true;
+    if (mode == lmAscending) {
+        if (entries.empty() || id > entries.back()->id) {
+            entries.push_back(list.CreateItem(id));
+            return *entries.back();
         }
+        created = false;
         if (TCatalogItem* found = list.FindById(id)) return *found;
+        created = true;
+        mode = lmDescending;
+        sortedCount = entries.size();
+        entries.push_back(list.CreateItem(id));
+        return *entries.back();
+    }
+    auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+    if (mode == lmDescending) {
+        if (id < entries.back()->id) {
+            // Below every new id so far, so at most one of the ascending start.
+            auto at = std::lower_bound(entries.begin(), sorted, id,
+                                       [](const auto& item, int32_t v) { return item->id < v; });
+            if (at != sorted && (*at)->id == id) {
+                created = false;
+                return **at;
+            }
+            entries.push_back(list.CreateItem(id));
+            return *entries.back();
+        }
         // From here on ids come in any order: index every entry there is or will be, with
         // the table at most half full.
-        ordered = false;
+        mode = lmAny;
         size_t size = 16;
-        while (size < 2 * (items.size() + expected)) size *= 2;
+        while (size < 2 * (entries.size() + expected)) size *= 2;
         slots.assign(size, nullptr);
-        for (const auto& item : items) Index(item.get());
+        for (const auto& item : entries) Index(item.get());
     }
     size_t mask = slots.size() - 1;
     for (size_t at = static_cast<uint32_t>(id) * 2654435761u & mask; slots[at];
          at = (at + 1) & mask) {
-        if (slots[at]->id == id) return *slots[at];
+        if (slots[at]->id == id) {
+            created = false;
+            return *slots[at];
+        }
     }
-    items.push_back(list.CreateItem(id));
-    Index(items.back().get());
-    created = true;
-    return *items.back();
+    entries.push_back(list.CreateItem(id));
+    Index(entries.back().get());
+    return *entries.back();
 }
 
 void TCatalog::TLoader::Finish() {
-    if (ordered) return;
+    auto& entries = list.items;
+    if (mode == lmAscending) return;
+    if (mode == lmDescending) {
+        // The new entries, reversed, merge with the ascending start.
+        auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+        std::reverse(sorted, entries.end());
+        std::inplace_merge(entries.begin(), sorted, entries.end(),
+                           [](const auto& a, const auto& b) { return a->id < b->id; });
+        return;
+    }
     // Sorted by their ids alone, so the comparisons need not reach into the entries.
     std::vector<std::pair<int32_t, std::unique_ptr<TCatalogItem>>> keyed;
-    keyed.reserve(list.items.size());
-    for (auto& item : list.items) keyed.emplace_back(item->id, std::move(item));
+    keyed.reserve(entries.size());
+    for (auto& item : entries) keyed.emplace_back(item->id, std::move(item));
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) list.items[i] = std::move(keyed[i].second);
+    for (size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].second);
 }
 
 TCatalogItem& TCatalog::Append() {

@@ -61,10 +61,15 @@ protected:
     private:
         void Index(TCatalogItem* item);
 
+        enum TMode { lmAscending, lmDescending, lmAny };
+
         TCatalog& list;
         uint32_t expected;
-        bool ordered = true;  // every id so far was above the ones before
-        // Filled once ordered is lost: an open-addressed table of the entries by id.
+        // Ascending: every id so far was above the ones before. Descending: after the
+        // ascending start (sortedCount entries), every new id was below the one before.
+        TMode mode = lmAscending;
+        size_t sortedCount = 0;
+        // Filled in any order: an open-addressed table of the entries by id.
         std::vector<TCatalogItem*> slots;
     };
 

@@ -191,7 +191,9 @@ void TCatalogBaseItem::LoadFromStream(TReadStream& stream) {
     if (!freshlyReset) Reset();
     freshlyReset = false;
     TCatalogVarData d;
+    int32_t previous = 0;
     for (;;) {
+        size_t idAt = stream.Position();
         int32_t id = static_cast<int32_t>(ReadVarInt(stream));
         if (id == 0) break;
         uint32_t length = ReadVarInt(stream);
@@ -200,9 +202,59 @@ void TCatalogBaseItem::LoadFromStream(TReadStream& stream) {
         d.kind = ckNone;
         DescribeChunk(id, d, true);
         if (d.kind != ckNone) ReadChunk(d, stream, length);
+        if (stream.notes) NoteChunk(id, previous, d, stream, idAt, start, length);
+        previous = id;
         stream.Seek(start + length);
     }
     Loaded();
+}
+
+void TCatalogBaseItem::NoteChunk(int32_t id, int32_t previous, TCatalogVarData& d,
+                                 TReadStream& stream, size_t idAt, size_t start, uint32_t length) {
+    TReadNotes& notes = *stream.notes;
+    if (id <= previous) ++notes.unorderedChunks;
+    if (id < 0 || start - idAt != static_cast<size_t>(VarIntSize(static_cast<uint32_t>(id)) +
+                                                      VarIntSize(length))) {
+        ++notes.longNumbers;
+    }
+    switch (d.kind) {
+        case ckNone:
+            ++notes.unknownChunks;
+            return;
+        case ckFixed:
+        case ckByte:
+        case ckReal:
+            if (length != static_cast<uint32_t>(d.size)) {
+                ++notes.misfitChunks;
+                return;
+            }
+            break;
+        case ckString:
+            if (length == 0 && d.omitEmpty) ++notes.emptyStrings;
+            return;
+        case ckInteger: {
+            int32_t value = *static_cast<int32_t*>(d.target);
+            if (length != static_cast<uint32_t>(VarIntSize(static_cast<uint32_t>(value)))) {
+                ++notes.longNumbers;
+            }
+            if (value == d.defaultInt) ++notes.defaultValues;
+            return;
+        }
+        default:
+            return;
+    }
+    if (d.kind == ckByte && *static_cast<uint8_t*>(d.target) == d.defaultByte) {
+        ++notes.defaultValues;
+    }
+    if (d.kind == ckReal && *static_cast<double*>(d.target) == d.defaultReal) {
+        ++notes.defaultValues;
+    }
+    if (d.kind == ckFixed) {
+        // Described again in the state just read: would the writer leave it out now?
+        d.kind = ckNone;
+        DescribeChunk(id, d, false);
+        if (d.omit) ++notes.leftOutChunks;
+    }
 }
 
 void TCatalogBaseItem::WriteChunk(int32_t id, TCatalogVarData& d, TWriteStream& stream) {

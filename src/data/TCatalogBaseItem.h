@@ -48,6 +48,11 @@ public:
     static void ReadChunk(TCatalogVarData& d, TReadStream& stream, uint32_t length);
     static void WriteChunk(int32_t id, TCatalogVarData& d, TWriteStream& stream);
     static void ResetField(const TCatalogVarData& d);
+
+private:
+    // Counts in stream.notes what the writer would write otherwise about a chunk just read.
+    void NoteChunk(int32_t id, int32_t previous, TCatalogVarData& d, TReadStream& stream,
+                   size_t idAt, size_t start, uint32_t length);
 };
 
 class TCatalogItem : public TCatalogBaseItem {

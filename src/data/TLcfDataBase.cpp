@@ -70,6 +70,7 @@ void TLcfDataBase::Parse(TReadStream& stream) {
         TTable t = TableOf(id);
         if (t.list) t.list->LoadFromStream(stream);
         if (t.record) t.record->LoadFromStream(stream);
+        if (!t.list && !t.record && stream.notes) ++stream.notes->unknownChunks;
         stream.Seek(start + length);
     }
 }

@@ -29,6 +29,15 @@ void StepToward(int32_t d, int32_t& x, int32_t& y) {
     if (d == 3 || d == 6 || d == 7) --x;
 }
 
+// v moved by whole periods until low <= v < high (a range at least one period wide), or left
+// alone where it already lies.
+int32_t IntoRange(int32_t v, int32_t low, int32_t high, int32_t period) {
+    if (period <= 0) return v;
+    if (v < low) v += (low - v + period - 1) / period * period;
+    if (v >= high) v -= ((v - high) / period + 1) * period;
+    return v;
+}
+
 }  // namespace
 
 int32_t TLcfgCharacter::WaitOf(int32_t frequency) {
@@ -93,6 +102,26 @@ void TLcfgCharacter::Reset() {
     savedFrequency = moveFrequency;
 }
 
+void TLcfgCharacter::LoadFromStream(TReadStream& stream) {
+    TCatalogItem::LoadFromStream(stream);
+    ClampFields();
+}
+
+void TLcfgCharacter::ClampFields() {
+    x = ClampCell(x);
+    y = ClampCell(y);
+    jumpStartX = ClampCell(jumpStartX);
+    jumpStartY = ClampCell(jumpStartY);
+    if (direction > 7) direction = 2;
+    if (facing > 3) facing = 2;
+    pattern = std::clamp(pattern, 0, 3);
+    transparency = std::clamp(transparency, 0, 7);
+    moveRemaining = std::clamp(moveRemaining, 0, 256);
+    moveFrequency = std::clamp(moveFrequency, 1, 8);
+    moveSpeed = std::clamp(moveSpeed, 1, 6);
+    spriteIndex = std::clamp(spriteIndex, 0, 143);
+}
+
 TLcfgMap& TLcfgCharacter::mapState() {
     return game().state().map;
 }
@@ -110,11 +139,7 @@ int32_t TLcfgCharacter::ScreenX() {
             if (direction == 3 || direction == 6 || direction == 7) sx += r / 16;
         }
     }
-    if (map.LoopsX()) {
-        const int32_t w = 16 * map.Width();
-        while (sx < -8) sx += w;
-        while (sx >= w + 8) sx -= w;
-    }
+    if (map.LoopsX()) sx = IntoRange(sx, -8, 16 * map.Width() + 8, 16 * map.Width());
     return sx;
 }
 
@@ -131,11 +156,7 @@ int32_t TLcfgCharacter::ScreenY() {
             if (direction == 2 || direction == 5 || direction == 6) sy -= (r + 15) / 16;
         }
     }
-    if (map.LoopsY()) {
-        const int32_t h = 16 * map.Height();
-        while (sy < 0) sy += h;
-        while (sy >= h) sy -= h;
-    }
+    if (map.LoopsY()) sy = IntoRange(sy, 0, 16 * map.Height(), 16 * map.Height());
     return sy;
 }
 
@@ -172,8 +193,8 @@ bool TLcfgCharacter::CollidesWith(TLcfgCharacter& other, bool e) {
 
 int32_t TLcfgCharacter::DirectionBetween(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     TLcfgMap& map = mapState();
-    int32_t dx = x2 - x1;
-    int32_t dy = y2 - y1;
+    int64_t dx = int64_t{x2} - x1;
+    int64_t dy = int64_t{y2} - y1;
     if (dx < -1) dx += map.Width();
     if (dx > 1) dx -= map.Width();
     if (dy < -1) dy += map.Height();
@@ -197,7 +218,7 @@ bool TLcfgCharacter::CanPass(int32_t fromX, int32_t fromY, int32_t toX, int32_t 
         fromY = map.WrapY(fromY);
         const int32_t d = DirectionBetween(fromX, fromY, toX, toY);
         if (layer == 0 && spriteName.empty()) {
-            e = !(map.Chipset().UpperPassageOf(10000 + spriteIndex) & (1 << d));
+            e = !(map.Chipset().UpperPassageOf(10000 + std::min(spriteIndex, 143)) & (1 << d));
         }
         if (!map.TilePassable(fromX, fromY, id, d)) return false;
     }
@@ -325,8 +346,8 @@ void TLcfgCharacter::SetGraphic(const std::string& name, int32_t index) {
 
 void TLcfgCharacter::SetPosition(int32_t map, int32_t newX, int32_t newY) {
     mapId = map;
-    x = newX;
-    y = newY;
+    x = ClampCell(newX);
+    y = ClampCell(newY);
     moveRemaining = 0;
 }
 
@@ -339,28 +360,29 @@ void TLcfgCharacter::FrameUpdate() {
     if (Sliding()) {
         AdvanceMovement(jumping ? JumpStep(moveSpeed) : WalkStep(moveSpeed));
     } else {
-        TLcfgFieldLinks& links = game().state().links();
+        TLcfgSaveData& state = game().state();
         if (forcedRouteActive || stopCount == 0 ||
-            (!frozen && (!links.InterpreterRunning() || links.MessageEventsMove()))) {
+            (!frozen && (!state.links().InterpreterRunning() || state.system.messageEventsMove))) {
             ++stopCount;
         }
     }
     UpdateAnimation();
 }
 
-void TLcfgCharacter::FaceToward(int32_t tx, int32_t ty) {
+void TLcfgCharacter::FaceToward(int32_t targetX, int32_t targetY) {
     TLcfgMap& map = mapState();
+    int64_t tx = targetX, ty = targetY;
     if (map.LoopsX()) {
         const int32_t w = map.Width();
-        if (std::abs(tx + w - x) < std::abs(tx - x)) tx += w;
-        if (std::abs(tx - w - x) < std::abs(tx - x)) tx -= w;
+        if (std::llabs(tx + w - x) < std::llabs(tx - x)) tx += w;
+        if (std::llabs(tx - w - x) < std::llabs(tx - x)) tx -= w;
     }
     if (map.LoopsY()) {
         const int32_t h = map.Height();
-        if (std::abs(ty + h - y) < std::abs(ty - y)) ty += h;
-        if (std::abs(ty - h - y) < std::abs(ty - y)) ty -= h;
+        if (std::llabs(ty + h - y) < std::llabs(ty - y)) ty += h;
+        if (std::llabs(ty - h - y) < std::llabs(ty - y)) ty -= h;
     }
-    if (std::abs(ty - y) < std::abs(tx - x)) {
+    if (std::llabs(ty - y) < std::llabs(tx - x)) {
         direction = tx < x ? 3 : 1;
     } else {
         direction = ty < y ? 0 : 2;
@@ -396,7 +418,9 @@ void TLcfgCharacter::FaceAwayFromHero() {
     TurnAround();
 }
 
-void TLcfgCharacter::Jump(int32_t tx, int32_t ty) {
+void TLcfgCharacter::Jump(int32_t targetX, int32_t targetY) {
+    const int32_t tx = ClampCell(targetX);
+    const int32_t ty = ClampCell(targetY);
     FaceToward(tx, ty);
     if (tx != x || ty != y) {
         if (!directionFixed) facing = direction;
@@ -567,7 +591,7 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
             break;
         case mrSwitchOn:
         case mrSwitchOff:
-            game().state().links().SetSwitch(item.switchId, code == mrSwitchOn);
+            game().state().system.SetSwitch(item.switchId, code == mrSwitchOn ? 1 : 0);
             mapState().RefreshPages();
             return index == 0;
         case mrChangeGraphic:
@@ -579,7 +603,7 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
             sound.volume = item.soundVolume;
             sound.tempo = item.soundTempo;
             sound.balance = item.soundBalance;
-            game().state().links().PlaySound(sound);
+            game().state().system.PlaySound(sound);
             break;
         }
         case 36:

@@ -16,6 +16,14 @@ class TLcfgMap;
 class TLcfgCharacter : public TCatalogItem {
 public:
     static constexpr int32_t kNoSource = 2147483647;
+    // Cells lie within this many of the origin (no map is larger), so pixel and 1/16-pixel
+    // positions of any cell fit in 32 bits.
+    static constexpr int32_t kCellLimit = 1 << 22;
+    static int32_t ClampCell(int64_t v) {
+        return static_cast<int32_t>(v < -kCellLimit  ? -kCellLimit
+                                    : v > kCellLimit ? kCellLimit
+                                                     : v);
+    }
 
     uint8_t active = 1;
     int32_t mapId = 0;
@@ -67,6 +75,9 @@ public:
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
+    // Reads, then brings every value into the range the rules work in.
+    void LoadFromStream(TReadStream& stream) override;
+    void ClampFields();
 
     virtual bool IsOnScreen();
     virtual bool CollidesWith(TLcfgCharacter& other, bool e);

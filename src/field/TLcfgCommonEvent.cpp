@@ -26,14 +26,14 @@ const TLcfCommonEventItem* TLcfgCommonEvent::Definition(const TLcfgCommonEventIt
 bool TLcfgCommonEvent::WantsAutoStart(const TLcfgCommonEventItem& entry) const {
     const TLcfCommonEventItem* def = Definition(entry);
     if (!def) return false;
-    if (def->switchRequired && !game_->state().links().SwitchOn(def->switchId)) return false;
+    if (def->switchRequired && !game_->state().system.Switch(def->switchId)) return false;
     return def->trigger == 3 && def->script.Count() > 1;
 }
 
 void TLcfgCommonEvent::RunParallel(TLcfgCommonEventItem& entry) {
     const TLcfCommonEventItem* def = Definition(entry);
     if (!def || def->trigger != 4) return;
-    if (def->switchRequired && !game_->state().links().SwitchOn(def->switchId)) return;
+    if (def->switchRequired && !game_->state().system.Switch(def->switchId)) return;
     if (!entry.parallelInterpreter) {
         entry.parallelInterpreter = game_->state().links().NewParallelScripter();
         if (!entry.parallelInterpreter) return;

@@ -1,6 +1,8 @@
 // Map events at run time.
 #include "field/TLcfgEventItem.h"
 
+#include <algorithm>
+
 #include "script/TGameContext.h"
 
 namespace zan {
@@ -29,8 +31,8 @@ void TLcfgEventItem::Reset() {
     if (parallelInterpreter) parallelInterpreter->Clear();
     LinkDefinition();
     if (!definition) return;
-    x = definition->x;
-    y = definition->y;
+    x = ClampCell(definition->x);
+    y = ClampCell(definition->y);
     mapId = game().state().party.mapId;
     SelectPage();
 }
@@ -58,13 +60,14 @@ const TLcfEventPageItem* TLcfgEventItem::ChoosePage() {
 
 bool TLcfgEventItem::PageQualifies(const TLcfEventPageItem& page) {
     const TLcfEventCondition& c = page.condition;
-    TLcfgFieldLinks& links = game().state().links();
-    if ((c.flags & ecSwitchA) && !links.SwitchOn(c.switchA)) return false;
-    if ((c.flags & ecSwitchB) && !links.SwitchOn(c.switchB)) return false;
-    if ((c.flags & ecVariable) && links.Variable(c.variableId) < c.variableValue) return false;
-    if ((c.flags & ecItem) && !links.HasItem(c.itemId)) return false;
-    if ((c.flags & ecActor) && !links.ActorInParty(c.actorId)) return false;
-    if ((c.flags & ecTimer) && links.TimerFrames() / 60 > c.timerSeconds) return false;
+    const TLcfgSystem& system = game().state().system;
+    const TLcfgPartyInfo& party = game().state().partyInfo;
+    if ((c.flags & ecSwitchA) && !system.Switch(c.switchA)) return false;
+    if ((c.flags & ecSwitchB) && !system.Switch(c.switchB)) return false;
+    if ((c.flags & ecVariable) && system.Variable(c.variableId) < c.variableValue) return false;
+    if ((c.flags & ecItem) && !party.isOwned(c.itemId)) return false;
+    if ((c.flags & ecActor) && !party.hasMember(c.actorId)) return false;
+    if ((c.flags & ecTimer) && party.timerSeconds() > c.timerSeconds) return false;
     return true;
 }
 
@@ -86,18 +89,19 @@ void TLcfgEventItem::SelectPage() {
     frozen = 0;
     spriteName = p.graphicFile;
     spriteIndex = p.graphicIndex;
+    const uint8_t pageDirection = p.direction <= 3 ? p.direction : 2;
     if (!Sliding() && (!old || old->direction != p.direction || old->pattern != p.pattern)) {
-        direction = facing = p.direction;
+        direction = facing = pageDirection;
     }
-    if (p.animationType == 4 || p.animationType == 5) pattern = p.pattern;
+    if (p.animationType == 4 || p.animationType == 5) pattern = std::clamp(p.pattern, 0, 3);
     transparency = p.transparent ? 3 : 0;
-    moveFrequency = p.moveFrequency;
+    moveFrequency = std::clamp(p.moveFrequency, 1, 8);
     layer = p.layer;
     noOverlap = p.noOverlap;
     animationType = p.animationType;
-    moveSpeed = p.moveSpeed;
+    moveSpeed = std::clamp(p.moveSpeed, 1, 6);
     directionFixed = (p.animationType == 2 || p.animationType == 3 || p.animationType == 4);
-    if (directionFixed) facing = p.direction;
+    if (directionFixed) facing = pageDirection;
     const int32_t w = WaitOf(moveFrequency);
     if (p.moveType == 1) {
         waitFrames = (3 + game().random().Next(4)) * w / 5;
@@ -166,7 +170,7 @@ void TLcfgEventItem::DecideNextAction() {
     }
     const int32_t type = currentPage->moveType;
     if (frozen || forcedRouteActive || type == 0 || stopCount < waitFrames) return;
-    if (links.InterpreterRunning() && !links.MessageEventsMove()) return;
+    if (links.InterpreterRunning() && !game().state().system.messageEventsMove) return;
     const uint8_t oldDirection = direction;
     const uint8_t oldFacing = facing;
     const int32_t w = WaitOf(moveFrequency);
@@ -241,7 +245,10 @@ void TLcfgEventItem::FrameUpdate() {
         }
         if (parallelInterpreter) {
             if (parallelInterpreter->IsIdle()) parallelInterpreter->Start(currentPage->script, id);
+            const int32_t loads = mapState().loadCount;
             parallelInterpreter->Step();
+            // A map load in the step replaced every event, this one too.
+            if (mapState().loadCount != loads) return;
         }
     }
     if (!currentPage) return;

@@ -90,12 +90,14 @@ void TLcfgMap::LoadMap(bool reset) {
     party.RefreshHeroGraphic();
     party.cameraX = party.panTargetX = TLcfgParty::kCameraX;
     party.cameraY = party.panTargetY = TLcfgParty::kCameraY;
+    // Cells are bounded (TLcfgCharacter::kCellLimit): these products fit.
     SetScrollX(256 * party.x - TLcfgParty::kCameraX);
     SetScrollY(256 * party.y - TLcfgParty::kCameraY);
     state.panorama.LoadPicture();
     PanoramaFromCamera();
     chipset_ = &game_->database().chipsets.ById(chipsetOverride ? chipsetOverride
                                                                 : game_->map().chipsetId);
+    ++loadCount;
     events.Clear();
     events.Attach(*game_);
     const TLcfEvent& unitEvents = game_->map().events;
@@ -201,7 +203,7 @@ int32_t TLcfgMap::PassageUpperTileAt(int32_t x, int32_t y, int32_t characterId) 
             !e->spriteName.empty()) {
             continue;
         }
-        const int32_t tile = 10000 + e->spriteIndex;
+        const int32_t tile = 10000 + std::clamp(e->spriteIndex, 0, 143);
         if (!(chip.UpperPassageOf(tile) & TLcfChipSetItem::kStar)) upper = tile;
     }
     return upper;

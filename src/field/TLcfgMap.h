@@ -34,6 +34,8 @@ public:
     int32_t panoramaSpeedX = 0;
     uint8_t panoramaAutoY = 0;
     int32_t panoramaSpeedY = 0;
+    // Not saved: how many maps were loaded (a load replaces every run-time event).
+    int32_t loadCount = 0;
 
     void Attach(TGameContext& game) { game_ = &game; }
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;

@@ -18,7 +18,24 @@ void StepToward(int32_t d, int32_t& x, int32_t& y) {
     if (d == 3) --x;
 }
 
+// v brought into -size/2 <= v < size/2 by whole sizes.
+int64_t IntoHalfRange(int64_t v, int64_t size) {
+    if (size <= 0) return v;
+    int64_t r = (v + size / 2) % size;
+    if (r < 0) r += size;
+    return r - size / 2;
+}
+
+// Camera offsets and pan targets stay within a range whose sums cannot overflow.
+constexpr int64_t kOffsetLimit = int64_t{1} << 28;
+
 }  // namespace
+
+int32_t TLcfgParty::ClampOffset(int64_t v) {
+    return static_cast<int32_t>(std::clamp(v, -kOffsetLimit, kOffsetLimit));
+}
+
+namespace {}  // namespace
 
 // clang-format off
 void TLcfgParty::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) {
@@ -51,6 +68,12 @@ void TLcfgParty::Reset() {
 
 void TLcfgParty::LoadFromStream(TReadStream& stream) {
     TLcfgCharacter::LoadFromStream(stream);
+    cameraX = ClampOffset(cameraX);
+    cameraY = ClampOffset(cameraY);
+    panTargetX = ClampOffset(panTargetX);
+    panTargetY = ClampOffset(panTargetY);
+    panSpeed = std::clamp(panSpeed, 1, 1 << 20);
+    encounterSteps = std::max(encounterSteps, 0);
     if (Attached() && mapId != 0) mapState().LoadMap(false);
 }
 
@@ -92,9 +115,18 @@ void TLcfgParty::Move(int32_t d) {
     if (!Sliding() || (aboard && vehicle == 3)) return;
     const TLcfGroundItem* terrain = game().database().terrains.FindById(TerrainId());
     if (!terrain || terrain->damage == 0) return;
-    TLcfgFieldLinks& links = game().state().links();
-    links.TerrainDamage(terrain->damage);
-    if (terrain->damage > 0) links.FlashScreen(31, 10, 6, 20, 10);
+    TLcfgSaveData& state = game().state();
+    const int32_t damage = terrain->damage;
+    for (int32_t i = 0; i < state.partyInfo.memberCount(); ++i) {
+        TLcfgPlayerItem* member = state.partyInfo.memberAt(i);
+        if (!member || member->ignoresTerrainDamage()) continue;
+        if (damage > 0 && member->isAlive()) {
+            member->damageHp(damage, true);
+            state.hooks.FlashScreen(31, 10, 6, 20, 10);
+        } else if (damage < 0) {
+            member->healHp(-damage);
+        }
+    }
 }
 
 void TLcfgParty::AdvanceMovement(int32_t step) {
@@ -102,18 +134,10 @@ void TLcfgParty::AdvanceMovement(int32_t step) {
     TLcfgCharacter::AdvanceMovement(step);
     TLcfgMap& map = mapState();
     if (cameraFollows) {
-        int32_t hx = 256 * x - map.scrollX - cameraX;
-        int32_t hy = 256 * y - map.scrollY - cameraY;
-        if (map.LoopsX()) {
-            const int32_t w = 256 * map.Width();
-            while (hx < -w / 2) hx += w;
-            while (hx >= w / 2) hx -= w;
-        }
-        if (map.LoopsY()) {
-            const int32_t h = 256 * map.Height();
-            while (hy < -h / 2) hy += h;
-            while (hy >= h / 2) hy -= h;
-        }
+        int64_t hx = int64_t{256} * x - map.scrollX - cameraX;
+        int64_t hy = int64_t{256} * y - map.scrollY - cameraY;
+        if (map.LoopsX()) hx = IntoHalfRange(hx, int64_t{256} * map.Width());
+        if (map.LoopsY()) hy = IntoHalfRange(hy, int64_t{256} * map.Height());
         if (wasJumping) {
             if (x != jumpStartX) map.ScrollRight(step * (x - jumpStartX));
             if (y != jumpStartY) map.ScrollDown(step * (y - jumpStartY));
@@ -211,7 +235,7 @@ void TLcfgParty::DecideNextAction() {
         menuRequested = 0;
         state.system.sceneNumber = scMenu;
         ResetAnimation();
-        links.PlayDecisionSound();
+        state.system.PlaySystemSound(skDecision);
         return;
     }
     StartOnOwnCell(2, false);
@@ -238,7 +262,10 @@ void TLcfgParty::DecideNextAction() {
     }
     through = routeThrough;
     if (Sliding()) {
-        links.PartyStepped();
+        state.partyInfo.countStep();
+        for (int32_t i = 0; i < state.partyInfo.memberCount(); ++i) {
+            if (TLcfgPlayerItem* member = state.partyInfo.memberAt(i)) member->stepDamage();
+        }
         CheckEncounter();
         return;
     }
@@ -263,26 +290,17 @@ void TLcfgParty::SetGraphic(const std::string& name, int32_t index) {
 }
 
 void TLcfgParty::RefreshHeroGraphic() {
-    TLcfgFieldLinks& links = game().state().links();
-    std::string name;
-    int32_t index = 0;
-    bool transparent = false;
-    if (links.PartySize() > 0 && !links.LeaderSprite(name, index, transparent)) {
-        // Until the party's actors say otherwise: the database's first start member.
-        const TLcfDataBase& db = game().database();
-        if (const TLcfPlayerItem* actor = db.actors.FindById(db.system.StartPartyMember(0))) {
-            name = actor->charsetName;
-            index = actor->charsetIndex;
-            transparent = actor->charsetTransparent != 0;
-        }
-    }
-    TLcfgCharacter::SetGraphic(name, index);
-    transparency = transparent ? 3 : 0;
+    const TLcfgPartyInfo& partyInfo = game().state().partyInfo;
+    TGraphicRef sprite;
+    if (partyInfo.memberCount() > 0 && partyInfo.memberAt(0))
+        sprite = partyInfo.memberAt(0)->charset();
+    TLcfgCharacter::SetGraphic(sprite.name, sprite.index);
+    transparency = sprite.translucent ? 3 : 0;
 }
 
 void TLcfgParty::ApplyPlaceSettings(int32_t map) {
     const TLcfMapTree& tree = game().mapTree();
-    TLcfgFieldLinks& links = game().state().links();
+    TLcfgSystem& system = game().state().system;
     // The first entry up the tree whose setting is not "same as the parent".
     auto climb = [&](uint8_t TLcfMapTreeItem::*field) -> const TLcfMapTreeItem* {
         int32_t entryId = map;
@@ -297,23 +315,23 @@ void TLcfgParty::ApplyPlaceSettings(int32_t map) {
     };
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::musicType); e && e->musicType == 2) {
         if (aboard) {
-            links.vehicleResumeMusic.Assign(e->music);
+            system.vehicleResumeMusic.Assign(e->music);
         } else {
-            links.PlayMusic(e->music);
+            system.PlayMusic(e->music);
         }
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::teleportAllowed)) {
-        links.teleportAllowed = e->teleportAllowed == 1;
+        system.teleportAllowed = e->teleportAllowed == 1;
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::escapeAllowed)) {
-        links.escapeAllowed = e->escapeAllowed == 1;
+        system.escapeAllowed = e->escapeAllowed == 1;
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::saveAllowed)) {
-        links.saveAllowed = e->saveAllowed == 1;
+        system.saveAllowed = e->saveAllowed == 1;
     }
     if (const TLcfMapTreeItem* e = climb(&TLcfMapTreeItem::backgroundType)) {
-        links.battleBackgroundOverride.clear();
-        if (e->backgroundType == 2) links.battleBackgroundOverride = e->backgroundName;
+        system.battleBackgroundOverride.clear();
+        if (e->backgroundType == 2) system.battleBackgroundOverride = e->backgroundName;
     }
 }
 
@@ -325,8 +343,8 @@ void TLcfgParty::SetPosition(int32_t map, int32_t newX, int32_t newY) {
     if (aboard && Vehicle()) Vehicle()->SetPosition(map, newX, newY);
     if (map == oldMap) {
         TLcfgMap& state = mapState();
-        state.SetScrollX(256 * newX - cameraX);
-        state.SetScrollY(256 * newY - cameraY);
+        state.SetScrollX(256 * x - cameraX);  // bounded cell and offset: no overflow
+        state.SetScrollY(256 * y - cameraY);
         game().state().panorama.SyncToCamera();
     } else {
         ResetAnimation();
@@ -348,6 +366,7 @@ void TLcfgParty::FrameUpdate() {
     if (leaving && !Sliding()) leaving = 0;
     if (aboard && Vehicle()) Vehicle()->FollowParty();
     TLcfgMap& map = mapState();
+    // Offsets and speed are bounded (kOffsetLimit), so these sums stay in range.
     if (panTargetX < cameraX) {
         const int32_t next = std::max(cameraX - panSpeed, panTargetX);
         if (map.ScrollRight(cameraX - next)) cameraX = next;
@@ -363,7 +382,7 @@ void TLcfgParty::FrameUpdate() {
         if (map.ScrollUp(next - cameraY)) cameraY = next;
     }
     TLcfgFieldLinks& links = game().state().links();
-    if ((game().input().pressedButtons & btCancel) && links.MenuAllowed() &&
+    if ((game().input().pressedButtons & btCancel) && game().state().system.menuAllowed &&
         !links.MessageShown() && !links.InterpreterRunning()) {
         menuRequested = 1;
     }
@@ -375,10 +394,11 @@ int32_t TLcfgParty::PanSpeedOf(int32_t speed) {
 }
 
 void TLcfgParty::PanCamera(int32_t d, int32_t cells, int32_t speed) {
-    if (d == 0) panTargetY += 256 * cells;
-    if (d == 1) panTargetX -= 256 * cells;
-    if (d == 2) panTargetY -= 256 * cells;
-    if (d == 3) panTargetX += 256 * cells;
+    const int64_t n = int64_t{256} * cells;
+    if (d == 0) panTargetY = ClampOffset(panTargetY + n);
+    if (d == 1) panTargetX = ClampOffset(panTargetX - n);
+    if (d == 2) panTargetY = ClampOffset(panTargetY - n);
+    if (d == 3) panTargetX = ClampOffset(panTargetX + n);
     panSpeed = PanSpeedOf(speed);
 }
 
@@ -389,10 +409,10 @@ void TLcfgParty::ResetPan(int32_t speed) {
 }
 
 int32_t TLcfgParty::PanFramesLeft() const {
-    const int32_t s = std::max(panSpeed, 1);
-    const int32_t fx = (std::abs(panTargetX - cameraX) + s - 1) / s;
-    const int32_t fy = (std::abs(panTargetY - cameraY) + s - 1) / s;
-    return std::max(fx, fy);
+    const int64_t s = std::max(panSpeed, 1);
+    const int64_t fx = (std::llabs(int64_t{panTargetX} - cameraX) + s - 1) / s;
+    const int64_t fy = (std::llabs(int64_t{panTargetY} - cameraY) + s - 1) / s;
+    return static_cast<int32_t>(std::max(fx, fy));
 }
 
 void TLcfgParty::StepThrough(uint8_t throughAfter) {
@@ -403,9 +423,10 @@ void TLcfgParty::StepThrough(uint8_t throughAfter) {
 
 bool TLcfgParty::VehicleAction() {
     TLcfgSaveData& state = game().state();
-    TLcfgFieldLinks& links = state.links();
+    TLcfgSystem& system = state.system;
     TLcfgMap& map = mapState();
     if (direction > 3) direction = facing;
+    if (direction > 3) return false;
     int32_t fx = x, fy = y;
     StepToward(direction, fx, fy);
     fx = map.WrapX(fx);
@@ -431,9 +452,9 @@ bool TLcfgParty::VehicleAction() {
         StepThrough(routeThrough);
         vehicle = 0;
         TLcfMusic resume;
-        resume.Assign(links.vehicleResumeMusic);
+        resume.Assign(system.vehicleResumeMusic);
         resume.fadeIn = 0;
-        links.PlayMusic(resume);
+        system.PlayMusic(resume);
         return true;
     }
     if (aboard) return false;
@@ -447,8 +468,8 @@ bool TLcfgParty::VehicleAction() {
         flying = airship.flying = 1;
         walkSpeed = moveSpeed;
         moveSpeed = airship.moveSpeed;
-        links.vehicleResumeMusic.Assign(links.playing);
-        links.PlayMusic(airship.Music());
+        system.vehicleResumeMusic.Assign(system.currentMusic);
+        system.PlayMusic(airship.Music());
         return true;
     }
     constexpr int32_t kOwnSide[] = {3, 2, 0, 1};
@@ -462,8 +483,8 @@ bool TLcfgParty::VehicleAction() {
     StepThrough(hidden || routeThrough ? 1 : 0);
     boarding = 1;
     walkSpeed = moveSpeed;
-    links.vehicleResumeMusic.Assign(links.playing);
-    links.PlayMusic(target->Music());
+    system.vehicleResumeMusic.Assign(system.currentMusic);
+    system.PlayMusic(target->Music());
     return true;
 }
 
@@ -503,9 +524,9 @@ bool TLcfgParty::AirshipAltitudeStep() {
     flying = airship.flying = 0;
     airship.direction = airship.facing = 3;
     TLcfMusic resume;
-    resume.Assign(state.links().vehicleResumeMusic);
+    resume.Assign(state.system.vehicleResumeMusic);
     resume.fadeIn = 0;
-    state.links().PlayMusic(resume);
+    state.system.PlayMusic(resume);
     return true;
 }
 
@@ -521,9 +542,9 @@ void TLcfgParty::LeaveVehicle(bool forced) {
     moveSpeed = walkSpeed;
     if (ridden) ridden->direction = ridden->facing = 3;
     TLcfMusic resume;
-    resume.Assign(state.links().vehicleResumeMusic);
+    resume.Assign(state.system.vehicleResumeMusic);
     resume.fadeIn = 0;
-    state.links().PlayMusic(resume);
+    state.system.PlayMusic(resume);
 }
 
 void TLcfgParty::CheckEncounter() {
@@ -534,7 +555,8 @@ void TLcfgParty::CheckEncounter() {
     if (s <= 0) return;
     const TLcfGroundItem* terrain = game().database().terrains.FindById(TerrainId());
     const int32_t rate = terrain ? terrain->encounterRate : 100;
-    encounterSteps += rate;
+    encounterSteps = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{encounterSteps} + std::max(rate, 0), INT32_MAX));
     if (1000.0 * EncounterChance(encounterSteps, s, rate) > game().random().Next(1000)) {
         encounterSteps = 0;
         encounterPending = 1;
@@ -582,8 +604,8 @@ void TLcfgParty::StartEncounterBattle() {
     TLcfgBattleRequest request;
     request.troopId =
         troops[static_cast<size_t>(game().random().Next(static_cast<int>(troops.size())))];
-    if (!state.links().battleBackgroundOverride.empty()) {
-        request.background = state.links().battleBackgroundOverride;
+    if (!state.system.battleBackgroundOverride.empty()) {
+        request.background = state.system.battleBackgroundOverride;
     } else if (const TLcfGroundItem* terrain = db.terrains.FindById(terrainId)) {
         request.background = terrain->battleBackground;
     }

@@ -52,8 +52,10 @@ public:
     void PanCamera(int32_t d, int32_t cells, int32_t speed);
     void ResetPan(int32_t speed);
     int32_t PanFramesLeft() const;
-    void SetCameraOffsetX(int32_t v) { cameraX = v; }
-    void SetCameraOffsetY(int32_t v) { cameraY = v; }
+    void SetCameraOffsetX(int32_t v) { cameraX = ClampOffset(v); }
+    void SetCameraOffsetY(int32_t v) { cameraY = ClampOffset(v); }
+    // Offsets are kept within +-2^28 (1/16 pixel), so the camera's sums never overflow.
+    static int32_t ClampOffset(int64_t v);
     void LeaveVehicle(bool forced);
     void CheckEncounter();
     void StartEncounterBattle();

@@ -51,10 +51,9 @@ void TLcfgShip::TakeSprite() {
 }
 
 const TLcfMusic& TLcfgShip::Music() {
-    const TLcfSystem& system = game().database().system;
-    return vehicleKind == 1   ? system.boatMusic
-           : vehicleKind == 2 ? system.shipMusic
-                              : system.airshipMusic;
+    return game().state().system.SystemMusic(vehicleKind == 1   ? mkBoat
+                                             : vehicleKind == 2 ? mkShip
+                                                                : mkAirship);
 }
 
 void TLcfgShip::SetVehicleGraphic(const std::string& name, int32_t index) {

@@ -65,7 +65,7 @@ void TLcfgTeleport::TeleportTo(const TLcfgTeleportItem& entry) {
     }
     state.party.SetPosition(map, x, y);
     state.party.direction = state.party.facing = 2;
-    if (setsSwitch) state.links().SetSwitch(switchId, true);
+    if (setsSwitch) state.system.SetSwitch(switchId, 1);
     state.map.RefreshPages();
 }
 

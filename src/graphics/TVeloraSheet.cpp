@@ -12,24 +12,16 @@
 
 namespace zan {
 
-TVeloraSheet::TVeloraSheet() = default;
+TVeloraSheet::TVeloraSheet() {
+    Rebind();
+}
 
 TVeloraSheet::TVeloraSheet(int width, int height) {
+    Rebind();
     SetSize(width, height);
 }
 
-TVeloraSheet::TVeloraSheet(const TVeloraSheet& other)
-    : transparent(other.transparent),
-      opacity(other.opacity),
-      autoSize(other.autoSize),
-      toneA(other.toneA),
-      toneB(other.toneB),
-      width_(other.width_),
-      height_(other.height_),
-      pixels_(other.pixels_),
-      palette_(other.palette_),
-      colorTable_(other.colorTable_),
-      brightness_(other.brightness_) {
+TVeloraSheet::TVeloraSheet(const TVeloraSheet& other) : TVeloraSheetState(other) {
     Rebind();
 }
 
@@ -41,35 +33,16 @@ TVeloraSheet& TVeloraSheet::operator=(const TVeloraSheet& other) {
     return *this;
 }
 
-TVeloraSheet::TVeloraSheet(TVeloraSheet&& other) noexcept
-    : transparent(other.transparent),
-      opacity(other.opacity),
-      autoSize(other.autoSize),
-      toneA(other.toneA),
-      toneB(other.toneB),
-      width_(other.width_),
-      height_(other.height_),
-      pixels_(std::move(other.pixels_)),
-      palette_(other.palette_),
-      colorTable_(other.colorTable_),
-      brightness_(other.brightness_) {
-    other.width_ = other.height_ = 0;
+TVeloraSheet::TVeloraSheet(TVeloraSheet&& other) noexcept : TVeloraSheetState(std::move(other)) {
+    other.width_ = other.height_ = 0;  // its pixels have gone
     Rebind();
 }
 
 TVeloraSheet& TVeloraSheet::operator=(TVeloraSheet&& other) noexcept {
-    transparent = other.transparent;
-    opacity = other.opacity;
-    autoSize = other.autoSize;
-    toneA = other.toneA;
-    toneB = other.toneB;
-    width_ = other.width_;
-    height_ = other.height_;
-    pixels_ = std::move(other.pixels_);
-    palette_ = other.palette_;
-    colorTable_ = other.colorTable_;
-    brightness_ = other.brightness_;
-    if (this != &other) other.width_ = other.height_ = 0;
+    if (this != &other) {
+        TVeloraSheetState::operator=(std::move(other));
+        other.width_ = other.height_ = 0;
+    }
     Rebind();
     return *this;
 }

@@ -13,7 +13,28 @@
 
 namespace zan {
 
-class TVeloraSheet {
+class TVeloraSheet;
+
+// Everything a sheet holds, so that the sheet's copy and move come whole from the compiler and
+// only the colour controls' owner needs setting afterwards.
+class TVeloraSheetState {
+public:
+    bool transparent = false;  // index 0 is not drawn
+    int opacity = 255;         // below 255 the sheet is blended
+    bool autoSize = false;     // loading a picture resizes the sheet to it
+    TVeloraColorControl toneA;
+    TVeloraColorControl toneB;
+
+protected:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    TPalette palette_{};
+    std::array<std::uint16_t, 256> colorTable_{};
+    int brightness_ = 100;
+};
+
+class TVeloraSheet : public TVeloraSheetState {
 public:
     TVeloraSheet();
     TVeloraSheet(int width, int height);
@@ -74,23 +95,10 @@ public:
     // What the blits read: pixels, colour table, transparency and opacity.
     TSheetView View() const;
 
-    bool transparent = false;  // index 0 is not drawn
-    int opacity = 255;         // below 255 the sheet is blended
-    bool autoSize = false;     // loading a picture resizes the sheet to it
-    TVeloraColorControl toneA{this};
-    TVeloraColorControl toneB{this};
-
 private:
     void Rebind();
     template <typename Load>
     void LoadGuarded(bool raiseErrors, Load load);
-
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
-    TPalette palette_{};
-    std::array<std::uint16_t, 256> colorTable_{};
-    int brightness_ = 100;
 };
 
 }  // namespace zan

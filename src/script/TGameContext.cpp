@@ -24,6 +24,8 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     : draw_(draw),
       audio_(std::move(options.audio)),
       seed_(options.seed),
+      saveFolder_(IncludeTrailingSeparator(options.saveFolder.empty() ? options.gameFolder
+                                                                      : options.saveFolder)),
       testPlay_(options.testPlay),
       showTitle_(options.showTitle),
       input_(draw.platform()),
@@ -37,7 +39,6 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
     messagePool_ = std::make_unique<TLcfMessagePool>();
     messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
-    state_.Attach(*this);
     ConnectScripts(*this);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {

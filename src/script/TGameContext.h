@@ -30,6 +30,7 @@ class TScriptWorld;
 
 struct TGameContextOptions {
     std::string gameFolder;            // with a trailing '/'
+    std::string saveFolder;            // with a trailing '/'; empty: the game folder
     std::string runtimePackageFolder;  // with a trailing '/', or empty
     int codePage = TCodePage::kDefault;
     std::uint32_t seed = 0;
@@ -71,6 +72,8 @@ public:
     TLcfMap& map() { return map_; }
     TLcfgSaveData& state() { return state_; }
     std::uint32_t seed() const { return seed_; }
+    // Where save files go (created when a save is written); ends in '/'.
+    const std::string& saveFolder() const { return saveFolder_; }
     bool testPlay() const { return testPlay_; }
     // The one message window and the pool of system messages it shows page by page.
     TLcfMessageWindow& messageWindow() { return *messageWindow_; }
@@ -94,6 +97,7 @@ private:
     TVeloraDraw& draw_;
     TMelvox audio_;
     std::uint32_t seed_;
+    std::string saveFolder_;
     bool testPlay_;
     bool showTitle_;
     std::array<TLcfScene*, 9> scenes_{};

@@ -1,7 +1,7 @@
 // The game's answers to the field world and its scripts.
 #include "script/TGameFieldLinks.h"
 
-#include "battle/TLcfgPlayerItem.h"
+#include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TScriptState.h"
@@ -152,46 +152,17 @@ int32_t TFieldScriptWorld::HeroScreenY() {
     return game_.state().party.ScreenY();
 }
 
+// The field scene runs the sequences; a game without one (a test) has none to run.
+void TFieldScriptWorld::InnSequence() {
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(game_.scene(scField))) field->InnSequence();
+}
+
+void TFieldScriptWorld::CheckGameOver() {
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(game_.scene(scField))) field->CheckGameOver();
+}
+
 bool TFieldScriptWorld::TestPlay() {
     return game_.testPlay();
-}
-
-bool TGameFieldLinks::SwitchOn(int32_t id) {
-    return zan::SwitchOn(game_, id);
-}
-
-void TGameFieldLinks::SetSwitch(int32_t id, bool on) {
-    zan::SetSwitch(game_, id, on ? 1 : 0);
-}
-
-int32_t TGameFieldLinks::Variable(int32_t id) {
-    return zan::Variable(game_, id);
-}
-
-bool TGameFieldLinks::HasItem(int32_t id) {
-    return game_.state().partyInfo.isOwned(id);
-}
-
-bool TGameFieldLinks::ActorInParty(int32_t id) {
-    return game_.state().partyInfo.hasMember(id);
-}
-
-int32_t TGameFieldLinks::TimerFrames() {
-    return game_.state().partyInfo.timerFrames;
-}
-
-int32_t TGameFieldLinks::PartySize() {
-    return game_.state().partyInfo.memberCount();
-}
-
-bool TGameFieldLinks::LeaderSprite(std::string& name, int32_t& index, bool& transparent) {
-    const TLcfgPlayerItem* leader = game_.state().partyInfo.memberAt(0);
-    if (!leader) return false;
-    const TGraphicRef sprite = leader->charset();
-    name = sprite.name;
-    index = sprite.index;
-    transparent = sprite.translucent;
-    return true;
 }
 
 bool TGameFieldLinks::InterpreterRunning() {
@@ -206,29 +177,8 @@ std::unique_ptr<TLcfgFieldScripter> TGameFieldLinks::NewParallelScripter() {
     return std::make_unique<TParallelScripter>(game_);
 }
 
-bool TGameFieldLinks::MessageEventsMove() {
-    return game_.state().system.messageEventsMove != 0;
-}
-
-bool TGameFieldLinks::MenuAllowed() {
-    return game_.state().system.menuAllowed != 0;
-}
-
 bool TGameFieldLinks::TestPlay() {
     return game_.testPlay();
-}
-
-void TGameFieldLinks::PlayMusic(const TLcfMusic& music) {
-    TLcfgFieldLinks::PlayMusic(music);  // what the field last asked for, as the field sees it
-    game_.state().system.PlayMusic(music);
-}
-
-void TGameFieldLinks::PlaySound(const TLcfSound& sound) {
-    game_.state().system.PlaySound(sound);
-}
-
-void TGameFieldLinks::PlayDecisionSound() {
-    game_.state().system.PlaySystemSound(skDecision);
 }
 
 void ConnectScripts(TGameContext& game) {
@@ -236,7 +186,6 @@ void ConnectScripts(TGameContext& game) {
     TLcfgSaveData& state = game.state();
     state.SetLinks(std::make_unique<TGameFieldLinks>(game));
     state.hooks.addPoolLine = [&game](const std::string& line) { game.messagePool().Add(line); };
-    state.hooks.refreshMapEvents = [&game] { game.world().RefreshPages(); };
 }
 
 }  // namespace zan

@@ -31,34 +31,24 @@ public:
     bool VehicleTransitionRunning() override;
     void EndHeroForcedRoute() override;
     int32_t HeroScreenY() override;
+    void InnSequence() override;
+    void CheckGameOver() override;
     bool TestPlay() override;
 
 private:
     TGameContext& game_;
 };
 
-// The field world's view of the game state, the interpreters and the message window.
+// The field world's view of the interpreters and the message window (it reads the game state
+// itself).
 class TGameFieldLinks : public TLcfgFieldLinks {
 public:
     explicit TGameFieldLinks(TGameContext& game) : game_(game) {}
 
-    bool SwitchOn(int32_t id) override;
-    void SetSwitch(int32_t id, bool on) override;
-    int32_t Variable(int32_t id) override;
-    bool HasItem(int32_t id) override;
-    bool ActorInParty(int32_t id) override;
-    int32_t TimerFrames() override;
-    int32_t PartySize() override;
-    bool LeaderSprite(std::string& name, int32_t& index, bool& transparent) override;
     bool InterpreterRunning() override;
     bool MessageShown() override;
     std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
-    bool MessageEventsMove() override;
-    bool MenuAllowed() override;
     bool TestPlay() override;
-    void PlayMusic(const TLcfMusic& music) override;
-    void PlaySound(const TLcfSound& sound) override;
-    void PlayDecisionSound() override;
 
 private:
     TGameContext& game_;

@@ -65,6 +65,10 @@ void TLcfgBaseScripter::EndTopFrame(TGameContext& game) {
     RemoveTopFrame(game);
 }
 
+void TLcfgBaseScripter::ForgetOwnerEvents() {
+    for (int32_t i = 0; i < stack.Count(); ++i) stack.ItemAt(i)->ownerEventId = 0;
+}
+
 void TLcfgBaseScripter::SkipBlock(int32_t index) {
     TLcfgScriptData& frame = Top();
     const int32_t indent = frame.LineAt(index).indent;

@@ -43,6 +43,9 @@ public:
     // Removes the top frame (the parallel kind loops instead).
     virtual void EndTopFrame(TGameContext& game);
 
+    // After a map change: no frame refers to an event of the old map any more.
+    void ForgetOwnerEvents();
+
     // Moves the top frame's program counter past the block body that starts after the line at
     // `index`: to the next line of that line's indent.
     void SkipBlock(int32_t index);

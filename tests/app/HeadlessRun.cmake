@@ -29,7 +29,8 @@ file(READ ${WORK}/state.json state)
 string(JSON frames GET "${state}" frames)
 string(JSON scene GET "${state}" scene)
 string(JSON frameCount GET "${state}" frameCount)
-if(NOT frames EQUAL 120 OR NOT scene EQUAL 6 OR NOT frameCount EQUAL 100)
+# The title shows its logos in frame loops of its own: one main-loop frame has begun.
+if(NOT frames EQUAL 120 OR NOT scene EQUAL 6 OR NOT frameCount EQUAL 1)
   message(FATAL_ERROR "unexpected state: ${state}")
 endif()
 
@@ -50,11 +51,12 @@ if(NOT members MATCHES "^\\[ *1 *\\]$" OR actorName STREQUAL "" OR NOT actorLeve
   message(FATAL_ERROR "unexpected game state: ${state}")
 endif()
 
-# Headless audio follows the virtual clock into a WAV file: 2 s of 48 kHz 16-bit stereo.
+# Headless audio follows the virtual clock into a WAV file: about 2 s of 48 kHz 16-bit stereo
+# (the logos restart the frame schedule, which makes a frame or two short).
 expect_status(0 --headless --game game --frames 120 --audio-out out.wav)
 file(READ ${WORK}/out.wav riff LIMIT 4)
 file(SIZE ${WORK}/out.wav wav_size)
-if(NOT riff STREQUAL "RIFF" OR wav_size LESS 380000)
+if(NOT riff STREQUAL "RIFF" OR wav_size LESS 370000)
   message(FATAL_ERROR "out.wav: '${riff}', ${wav_size} bytes")
 endif()
 

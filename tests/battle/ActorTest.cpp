@@ -186,5 +186,75 @@ TEST_F(ActorTest, SlotsTakeOnlyTheirKindAndSecondWeaponsNeedTwoWeaponActors) {
     EXPECT_TRUE(Actor(1).canEquip(esWeapon, 0));
 }
 
+TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMonster) {
+    TLcfSkillItem& heal = Skill(1);
+    heal.scope = 3;  // one ally
+    heal.affectsHp = 1;
+    heal.baseValue = 100;
+    heal.variance = 0;
+    heal.magicalRate = 0;
+    db.system.startParty = {1, 2};
+    NewGame();
+    state.system.sceneNumber = scBattle;
+    TLcfgPlayerItem& hero = Actor(1);
+    std::vector<TLcfgUnitItem*> troop = {&Actor(3)};
+    state.hooks.troop = [&] { return troop; };
+
+    Actor(3).hp = 0;  // nothing to attack: the wounded ally is healed
+    Actor(2).hp = 1;
+    hero.learnSkill(1);
+    hero.chooseAutomaticAction();
+    EXPECT_EQ(hero.action.kind, akSkill);
+    EXPECT_EQ(hero.action.skillId, 1);
+    EXPECT_EQ(hero.action.targetKind, tgOneMember);
+    EXPECT_EQ(hero.action.targetIndex, 1);
+
+    hero.forgetSkill(1);
+    TLcfgPlayerItem& second = Actor(2);
+    second.hp = second.maxHp();
+    troop = {&Actor(3), &second};  // the first monster is down: the second is the first living
+    hero.chooseAutomaticAction();
+    EXPECT_EQ(hero.action.kind, akBasic);
+    EXPECT_EQ(hero.action.basicType, baAttack);
+    EXPECT_EQ(hero.action.targetKind, tgOneMonster);
+    EXPECT_EQ(hero.action.targetIndex, 1);
+
+    Condition(2).restriction = 3;  // attacks allies at random
+    hero.addCondition(2);
+    EXPECT_EQ(hero.action.kind, akBasic);
+    EXPECT_EQ(hero.action.targetKind, tgOneMember);
+    EXPECT_LT(hero.action.targetIndex, 2);
+}
+
+TEST_F(ActorTest, TheSavedTableKeepsTheMarkerAndGainsRecordsForNewDatabaseActors) {
+    ActorRecord(1).name = "Zan";
+    NewGame();
+    TLcfgPlayerItem& a = Actor(1);
+    a.setName("Zan");
+    a.gainExp(100, false);
+    a.learnSkill(4);
+    a.addCondition(3);
+    TWriteStream one;
+    a.SaveToStream(one);
+    const std::vector<uint8_t> nameChunk = {1, 1, 0x01};  // id 1, length 1, the marker
+    EXPECT_TRUE(std::equal(nameChunk.begin(), nameChunk.end(), one.Bytes().begin()));
+
+    TWriteStream table;
+    state.actors.SaveToStream(table);
+    db.actors.ResetEntries(4);  // the database gained an actor since
+    TLcfgPlayer copy;
+    copy.ResetAll(game);
+    TReadStream in(table.Bytes());
+    copy.LoadFromStream(in);
+    ASSERT_EQ(copy.Count(), 4);
+    EXPECT_EQ(copy.actorById(1).level, a.level);
+    EXPECT_EQ(copy.actorById(1).exp, 100);
+    EXPECT_EQ(copy.actorById(1).skills, (std::vector<uint16_t>{4}));
+    EXPECT_TRUE(copy.actorById(1).hasCondition(3));
+    EXPECT_EQ(copy.actorById(1).hp, a.hp);
+    EXPECT_EQ(copy.actorById(4).level, 1);
+    EXPECT_EQ(copy.actorById(4).nameOverride, "\x01");
+}
+
 }  // namespace
 }  // namespace zan

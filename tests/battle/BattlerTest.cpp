@@ -233,5 +233,25 @@ TEST_F(BattlerTest, HitPointColoursMarkTheFallenAndTheWeak) {
     }
 }
 
+TEST_F(BattlerTest, TeleportAndEscapeSkillsNeedADestinationPermissionAndFeetOnTheGround) {
+    state.system.sceneNumber = scMenu;
+    Skill(1).skillType = 1;  // teleport
+    Skill(2).skillType = 2;  // escape
+    EXPECT_FALSE(hero->canUseSkill(1));
+    EXPECT_FALSE(hero->canUseSkill(2));
+    state.teleports.SetTarget(1, 3, 4, 5, false, 0);
+    state.teleports.SetTarget(0, 2, 1, 1, false, 0);
+    EXPECT_TRUE(hero->canUseSkill(1));
+    EXPECT_TRUE(hero->canUseSkill(2));
+    state.party.aboard = 1;
+    EXPECT_FALSE(hero->canUseSkill(1));
+    EXPECT_FALSE(hero->canUseSkill(2));
+    state.party.aboard = 0;
+    state.system.teleportAllowed = 0;
+    state.system.escapeAllowed = 0;
+    EXPECT_FALSE(hero->canUseSkill(1));
+    EXPECT_FALSE(hero->canUseSkill(2));
+}
+
 }  // namespace
 }  // namespace zan

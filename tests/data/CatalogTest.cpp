@@ -237,6 +237,8 @@ TEST(Catalog, ListReadsIdsInAnyOrderIntoAscendingEntries) {
         {"descending", {9, 5, 2, 1}, {1, 2, 5, 9}},
         {"mixed with repeats", {4, 1, 4, 3, 1, 0}, {0, 1, 3, 4}},
         {"order lost after a repeat", {1, 2, 2, 0, -3}, {-3, 0, 1, 2}},
+        {"descending after ascending, repeating the start", {1, 5, 3, 1, -2}, {-2, 1, 3, 5}},
+        {"descending, then rising again", {1, 8, 6, 4, 9, 6}, {1, 4, 6, 8, 9}},
     };
     for (const auto& c : cases) {
         TCatalogOf<TSampleEntry> list;

@@ -370,5 +370,19 @@ TEST(Records, DataBaseUnchangedFileReadsTheSame) {
     EXPECT_THROW(db->LoadFromFile(path.string()), EFileOpenError);
 }
 
+TEST(Records, DataBaseSavedToAFileCountsTheSave) {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "zan_db_save_test.ldb";
+    auto db = std::make_unique<TLcfDataBase>();
+    db->system.saveCount = 6;
+    TWriteStream copy;
+    db->Write(copy);  // writing to memory (copies, the data tool) counts nothing
+    EXPECT_EQ(db->system.saveCount, 6);
+    db->SaveToFile(path.string());
+    auto back = std::make_unique<TLcfDataBase>();
+    back->LoadFromFile(path.string());
+    EXPECT_EQ(back->system.saveCount, 7);
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace zan

@@ -28,30 +28,106 @@ TEST(Zandata, BuildOfDumpGivesTheSameBytes) {
     }
 }
 
+// A map unit of hand-made chunks: the signature, then the chunks as given.
+std::string MapOfChunks(const std::string& chunks) {
+    TWriteStream out;
+    WriteVarString(out, TLcfMap::kSignature);
+    out.WriteBytes(chunks.data(), chunks.size());
+    out.WriteByte(0);
+    return out.Release();
+}
+
+std::string LayerChunk(int id, int cells, uint16_t tile) {
+    TWriteStream out;
+    WriteVarInt(out, static_cast<uint32_t>(id));
+    WriteVarInt(out, static_cast<uint32_t>(cells * 2));
+    for (int i = 0; i < cells; ++i) {
+        out.WriteByte(static_cast<uint8_t>(tile));
+        out.WriteByte(static_cast<uint8_t>(tile >> 8));
+    }
+    return out.Release();
+}
+
+// Files the reader accepts but the writer would not write so: the build gives what writing
+// the read map gives.
+TEST(Zandata, BuildOfDumpAgreesWithTheReaderOnMapsOfOddLayers) {
+    const std::string size = Bytes({2, 1, 30, 3, 1, 4});
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"no layer chunks", MapOfChunks(size)},
+        {"layers before the size",
+         MapOfChunks(LayerChunk(71, 300, 5001) + LayerChunk(72, 300, 10002) + size)},
+        {"one layer on each side",
+         MapOfChunks(LayerChunk(71, 300, 5001) + size + LayerChunk(72, 120, 10003))},
+    };
+    TJsonTextCodec cp("1252");
+    for (const auto& f : files) {
+        TLcfMap map;
+        TReadStream in(f.bytes);
+        map.Parse(in);
+        TWriteStream written;
+        map.Write(written);
+        EXPECT_EQ(BuildDataFile(DumpDataFile(f.bytes, cp), cp), written.Bytes()) << f.what;
+    }
+}
+
+TEST(Zandata, DumpSaysWhatTheWriterWouldChange) {
+    TJsonTextCodec cp("1252");
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* note;  // nullptr: in the writer's own form
+    } files[] = {
+        {"written map", SampleMapFile(), nullptr},
+        {"written database", SampleDataBaseFile(), nullptr},
+        {"unknown chunk", MapOfChunks(Bytes({40, 2, 7, 7})), "1 unknown chunks dropped"},
+        {"misfit byte", MapOfChunks(Bytes({31, 2, 1, 1})), "1 chunks of the wrong length"},
+        {"empty panorama name", MapOfChunks(Bytes({32, 0})), "1 empty texts left out"},
+        {"default chipset", MapOfChunks(Bytes({1, 1, 1})), "1 values equal to their default"},
+        {"descending chunks", MapOfChunks(Bytes({3, 1, 9, 2, 1, 9})), "1 chunks put in ascending"},
+        {"long number", MapOfChunks(Bytes({2, 2, 0x80, 9})), "1 numbers and lengths"},
+    };
+    for (const auto& f : files) {
+        TDumpReport report;
+        DumpDataFile(f.bytes, cp, &report);
+        std::string note = DescribeNormalisation(report);
+        if (!f.note) {
+            EXPECT_EQ(note, "") << f.what;
+        } else {
+            EXPECT_NE(note.find(f.note), std::string::npos) << f.what << ": " << note;
+        }
+    }
+}
+
 TEST(Zandata, DumpShowsFieldsByName) {
     TJsonTextCodec cp("1252");
     std::string json = DumpDataFile(SampleMapFile(), cp);
-    TJsonValue doc = ParseJson(json);
-    EXPECT_EQ(doc.Find("kind")->text, "map");
-    EXPECT_EQ(doc.Find("lowerLayer")->elements.size(), 300u);
-    const TJsonValue& event = doc.Find("events")->elements.at(0);
-    EXPECT_EQ(event.members.at(0).first, "id");
-    const TJsonValue& page = event.Find("pages")->elements.at(0);
-    EXPECT_EQ(page.Find("commandsLength"), nullptr);  // only states a size
-    const TJsonValue& line = page.Find("commands")->elements.at(0);
-    EXPECT_NE(line.Find("params"), nullptr);
-    const TJsonValue& route = *page.Find("moveRoute");
-    EXPECT_NE(route.Find("repeat"), nullptr);
-    EXPECT_EQ(route.Find("commands")->elements.at(1).Find("switchId")->integer, 5);
+    TJsonDocument doc = ParseJson(json);
+    const TJsonValue& root = doc.Root();
+    EXPECT_EQ(doc.Text(*doc.Find(root, "kind")), "map");
+    EXPECT_EQ(doc.Elements(*doc.Find(root, "lowerLayer")).size(), 300u);
+    const TJsonValue& event = doc.Elements(*doc.Find(root, "events"))[0];
+    EXPECT_EQ(doc.KeyAt(event, 0), "id");
+    const TJsonValue& page = doc.Elements(*doc.Find(event, "pages"))[0];
+    EXPECT_EQ(doc.Find(page, "commandsLength"), nullptr);  // only states a size
+    const TJsonValue& line = doc.Elements(*doc.Find(page, "commands"))[0];
+    EXPECT_NE(doc.Find(line, "params"), nullptr);
+    const TJsonValue& route = *doc.Find(page, "moveRoute");
+    EXPECT_NE(doc.Find(route, "repeat"), nullptr);
+    const TJsonValue& second = doc.Elements(*doc.Find(route, "commands"))[1];
+    EXPECT_EQ(doc.Find(second, "switchId")->integer, 5);
 
     std::string db = DumpDataFile(SampleDataBaseFile(), cp);
-    TJsonValue dbDoc = ParseJson(db);
+    TJsonDocument dbDoc = ParseJson(db);
     for (const char* table : {"actors", "skills", "items", "monsters", "troops", "terrains",
                               "attributes", "conditions", "battleAnimations", "chipsets",
                               "vocabulary", "system", "switches", "variables", "commonEvents"}) {
-        EXPECT_NE(dbDoc.Find(table), nullptr) << table;
+        EXPECT_NE(dbDoc.Find(dbDoc.Root(), table), nullptr) << table;
     }
-    EXPECT_NE(dbDoc.Find("system")->Find("chunk81"), nullptr);  // an unnamed chunk
+    // An unnamed chunk.
+    EXPECT_NE(dbDoc.Find(*dbDoc.Find(dbDoc.Root(), "system"), "chunk81"), nullptr);
 }
 
 TEST(Zandata, TextsRoundTripInEveryCodePage) {
@@ -77,7 +153,8 @@ TEST(Zandata, TextsRoundTripInEveryCodePage) {
         // And through the JSON writer and parser.
         TJsonWriter w;
         w.String(text);
-        EXPECT_EQ(ParseJson(w.Text()).text, text) << w.Text();
+        TJsonDocument parsed = ParseJson(w.Text());
+        EXPECT_EQ(parsed.Text(parsed.Root()), text) << w.Text();
     }
     TJsonWriter w;
     w.String(TJsonTextCodec("1252").Decode("\x81"));

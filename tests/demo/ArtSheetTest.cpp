@@ -68,6 +68,13 @@ TEST(ArtSheet, NumbersMayBeSumsAndProducts) {
     EXPECT_EQ(Rows(sheet), "20000110\n");
 }
 
+TEST(ArtSheet, HugeShapesAreClippedToTheSheet) {
+    const TArtSheet sheet = Draw(std::string(kPalette) +
+                                 "size 3 2\nrect -500000 -5 999999 9 a\n"
+                                 "disc 1 0 8000 b\nframe -1 -1 4 4 c\n");
+    EXPECT_EQ(Rows(sheet), "223\n223\n");
+}
+
 TEST(ArtSheet, LettersOverBands) {
     const TArtSheet sheet =
         Draw(std::string(kPalette) + "size 6 7\nbands 0 0 6 7 a b\ntext 0 0 c 1 i\n");
@@ -91,6 +98,8 @@ TEST(ArtSheet, FaultsNameTheLine) {
         {"size 2 2\nstamp none 0 0\n", "test.art:2: no grid named none"},
         {"size 2 2\ntext 0 0 . 1 #\n", "test.art:2: no letter shape for '#'"},
         {"size 2 2\nwobble\n", "test.art:2: unknown command wobble"},
+        {"size 2 2\ndisc 0 0 9000 .\n", "test.art:2: radius out of range"},
+        {"size 2 2\nspeckle 0 0 5000 5000 . 1 1\n", "test.art:2: area out of range"},
         {"include missing.art\n", "Cannot open file missing.art"},
     };
     for (const auto& c : cases) {

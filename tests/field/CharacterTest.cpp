@@ -85,11 +85,15 @@ TEST(Character, StepsMeetOtherCharactersByLayer) {
     const struct {
         uint8_t layer, through, noOverlap;
         bool eventMoves;  // the mover is event 2 rather than the hero
+        bool tileMover;   // event 2 is a layer-0 tile that blocks its way out
         bool moved;
     } cases[] = {
-        {1, 0, 0, false, false}, {0, 0, 0, false, true}, {2, 0, 0, false, true},
-        {1, 1, 0, false, true},  {0, 0, 1, false, true},  // no-overlap only between events
-        {0, 0, 1, true, false},  {0, 0, 0, true, true},
+        {1, 0, 0, false, false, false}, {0, 0, 0, false, false, true},
+        {2, 0, 0, false, false, true},  {1, 1, 0, false, false, true},
+        {0, 0, 1, false, false, true},  // no-overlap only between events
+        {0, 0, 1, true, false, false},  {0, 0, 0, true, false, true},
+        {1, 0, 0, true, true, false},  // such a tile also meets layer 1
+        {2, 0, 0, true, true, true},
     };
     for (const auto& c : cases) {
         auto test = SmallWorld("layers");
@@ -101,16 +105,16 @@ TEST(Character, StepsMeetOtherCharactersByLayer) {
         if (c.eventMoves) {
             TLcfgEventItem& other = test->game().state().map.events.Add(2);
             other.x = 2;
-            other.y = 3;
+            other.y = 2;
             other.through = 0;
-            other.layer = 1;
-            other.active = 1;
+            other.layer = c.tileMover ? 0 : 1;
+            other.spriteName = c.tileMover ? "" : "Person";
+            other.spriteIndex = c.tileMover ? 1 : 0;
             mover = &other;
-            mover->y = 2;
             test->game().state().party.y = 5;
         }
         mover->Move(1);
-        EXPECT_EQ(mover->x == 3, c.moved) << int(c.layer) << " " << c.eventMoves;
+        EXPECT_EQ(mover->x == 3, c.moved) << int(c.layer) << " " << c.eventMoves << c.tileMover;
         EXPECT_EQ(mover->direction, 1);
     }
 }
@@ -282,6 +286,20 @@ TEST(Character, ScreenPositionWhileSliding) {
     e.direction = 3;
     e.moveRemaining = 100;
     EXPECT_EQ(e.ScreenX(), 16 * 3 + 8 + 6);
+}
+
+TEST(Character, ScreenPositionWrapsOnLoopingMaps) {
+    const struct {
+        int32_t x, scroll, screenX;
+    } cases[] = {{0, 0, 8}, {9, 0, 152}, {0, 256 * 9, 16 + 8}, {1, 256 * 9, 32 + 8}};
+    for (const auto& c : cases) {
+        auto test = SmallWorld("screenloop");
+        test->game().map().SetScrollType(2);
+        TLcfgEventItem& e = Event(*test, 1);
+        e.x = c.x;
+        test->game().state().map.SetScrollX(c.scroll);
+        EXPECT_EQ(e.ScreenX(), c.screenX) << c.x << " " << c.scroll;
+    }
 }
 
 // Starts a forced route of plain move commands.

@@ -6,22 +6,18 @@
 namespace zan {
 namespace {
 
-// Game state for page conditions, set by each case.
-class TConditionLinks : public TLcfgFieldLinks {
+// Counts what parallel interpreters are asked to do.
+class TCountingLinks : public TLcfgFieldLinks {
 public:
-    bool HasItem(int32_t id) override { return id == item; }
-    bool ActorInParty(int32_t id) override { return id == actor; }
-    int32_t TimerFrames() override { return timer; }
     std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
 
-    int32_t item = 0, actor = 0, timer = 0;
     int steps = 0;
     std::vector<int32_t> owners;
 };
 
 class TCountingScripter : public TLcfgFieldScripter {
 public:
-    explicit TCountingScripter(TConditionLinks& links) : links_(links) {}
+    explicit TCountingScripter(TCountingLinks& links) : links_(links) {}
     bool IsIdle() const override { return idle_; }
     void Start(const TLcfEventScriptList&, int32_t owner) override {
         idle_ = false;
@@ -31,11 +27,11 @@ public:
     void Clear() override { idle_ = true; }
 
 private:
-    TConditionLinks& links_;
+    TCountingLinks& links_;
     bool idle_ = true;
 };
 
-std::unique_ptr<TLcfgFieldScripter> TConditionLinks::NewParallelScripter() {
+std::unique_ptr<TLcfgFieldScripter> TCountingLinks::NewParallelScripter() {
     return std::make_unique<TCountingScripter>(*this);
 }
 
@@ -60,40 +56,52 @@ TEST(Event, PageChoiceTakesTheHighestQualifyingPage) {
     }
     // Page 3 needs both switches.
     pages.ById(3).condition.flags = ecSwitchA | ecSwitchB;
+    for (int32_t id = 1; id <= 7; ++id) f.db.actors.FindOrCreate(id);
+    for (int32_t id = 1; id <= 6; ++id) f.db.items.FindOrCreate(id);
     f.tree.start.partyMapId = 1;
     auto test = f.Start("pages");
-    auto links = std::make_unique<TConditionLinks>();
-    TConditionLinks& l = *links;
-    test->game().state().SetLinks(std::move(links));
+    TLcfgSystem& system = test->game().state().system;
+    TLcfgPartyInfo& party = test->game().state().partyInfo;
     TLcfgEventItem& e = test->game().state().map.events.ById(1);
     const struct {
-        std::map<int32_t, bool> switches;
-        int32_t variable, item, actor, timer;
+        bool switch3, switch4;
+        int32_t variable;
+        bool item, actor;
+        int32_t timer;
         int32_t page;
     } cases[] = {
-        {{}, 0, 0, 0, 6 * 60, 1},
-        {{{3, true}}, 0, 0, 0, 6 * 60, 2},
-        {{{3, true}, {4, true}}, 0, 0, 0, 6 * 60, 3},
-        {{{4, true}}, 9, 0, 0, 6 * 60, 1},
-        {{}, 10, 0, 0, 6 * 60, 4},
-        {{}, 10, 6, 0, 6 * 60, 5},
-        {{}, 0, 0, 7, 6 * 60, 6},
-        {{}, 0, 0, 0, 6 * 60 - 1, 7},  // five whole seconds left
-        {{{3, true}}, 0, 0, 0, 0, 7},
+        {false, false, 0, false, false, 6 * 60, 1},
+        {true, false, 0, false, false, 6 * 60, 2},
+        {true, true, 0, false, false, 6 * 60, 3},
+        {false, true, 9, false, false, 6 * 60, 1},
+        {false, false, 10, false, false, 6 * 60, 4},
+        {false, false, 10, true, false, 6 * 60, 5},
+        {false, false, 0, false, true, 6 * 60, 6},
+        {false, false, 0, false, false, 6 * 60 - 1, 7},  // five whole seconds left
+        {true, false, 0, false, false, 0, 7},
     };
     for (const auto& c : cases) {
-        l.switches = c.switches;
-        l.variables[2] = c.variable;
-        l.item = c.item;
-        l.actor = c.actor;
-        l.timer = c.timer;
+        system.SetSwitch(3, c.switch3);
+        system.SetSwitch(4, c.switch4);
+        system.SetVariable(2, c.variable);
+        if (c.item) {
+            party.addItems(6, 1);
+        } else {
+            party.removeItems(6, 99);
+        }
+        if (c.actor) {
+            party.addMember(7);
+        } else {
+            party.removeMember(7);
+        }
+        party.timerFrames = c.timer;
         e.SelectPage();
         EXPECT_EQ(e.PageNumber(), c.page) << c.variable << " " << c.timer;
     }
     // No page at all.
     TLcfEventPage& loaded = test->game().map().events.ById(1).pages;
     for (int32_t i = 0; i < loaded.Count(); ++i) loaded.ItemAt(i)->condition.flags = ecSwitchA;
-    l.switches.clear();
+    system.SetSwitch(3, 0);
     e.SelectPage();
     EXPECT_EQ(e.PageNumber(), 0);
     EXPECT_EQ(e.Trigger(), 5);
@@ -127,7 +135,7 @@ TEST(Event, NewPageSettingsAndKeptState) {
     e.SelectPage();  // the same page: nothing changes
     EXPECT_EQ(e.direction, 3);
     EXPECT_EQ(e.routeIndex, 1);
-    test->game().state().links().SetSwitch(1, true);
+    test->game().state().system.SetSwitch(1, 1);
     test->game().state().map.RefreshPages();
     EXPECT_EQ(e.PageNumber(), 2);
     EXPECT_EQ(e.direction, 3);  // same direction and pattern: the current one stays
@@ -173,8 +181,8 @@ TEST(Event, AutoStartRepeatsAndParallelRunsItsOwnInterpreter) {
     common.script.lines.insert(common.script.lines.begin(), line);
     f.tree.start.partyMapId = 1;
     auto test = f.Start("autostart");
-    auto links = std::make_unique<TConditionLinks>();
-    TConditionLinks& l = *links;
+    auto links = std::make_unique<TCountingLinks>();
+    TCountingLinks& l = *links;
     test->game().state().SetLinks(std::move(links));
     TStandInInterpreter interpreter;
     for (int i = 0; i < 3; ++i) PlayFrame(*test, interpreter);

@@ -117,6 +117,30 @@ TEST(MapState, PanoramaFollowsTheCamera) {
     EXPECT_EQ((before - panorama.panoramaX) / 32, 16);
 }
 
+TEST(MapState, FarOffPositionsFromTheFilesStayBounded) {
+    TFieldFixture f;
+    f.AddMap(1, 20, 15);
+    TLcfEventPageItem& page = f.AddEvent(1, 1, 2147483647, -2147483647);
+    page.moveType = 1;
+    page.moveFrequency = 8;
+    page.direction = 200;
+    page.moveSpeed = 99;
+    f.tree.start.partyMapId = 1;
+    auto test = f.Start("faroff");
+    TLcfgEventItem& e = test->game().state().map.events.ById(1);
+    EXPECT_EQ(e.x, TLcfgCharacter::kCellLimit);
+    EXPECT_EQ(e.y, -TLcfgCharacter::kCellLimit);
+    EXPECT_EQ(e.facing, 2);
+    TStandInInterpreter interpreter;
+    for (int i = 0; i < 20; ++i) PlayFrame(*test, interpreter);
+    EXPECT_FALSE(e.IsOnScreen());
+    TLcfgParty& party = test->game().state().party;
+    party.SetPosition(1, -2147483647, 2147483647);
+    party.PanCamera(1, 2147483647, 6);
+    EXPECT_EQ(party.x, -TLcfgCharacter::kCellLimit);
+    EXPECT_GT(party.PanFramesLeft(), 0);
+}
+
 TEST(MapState, PartyOnMapZeroIsAnInvalidMap) {
     auto test = World("mapzero", 20, 15);
     test->game().state().party.mapId = 0;

@@ -66,15 +66,43 @@ TEST(Party, ArrivalTakesInheritedPlaceSettings) {
     f.tree.ById(3).saveAllowed = 1;
     f.tree.start.partyMapId = 1;
     auto test = f.Start("inherit");
-    TLcfgFieldLinks& links = test->game().state().links();
-    links.PlayMusic(TLcfMusic());
+    TLcfgSystem& system = test->game().state().system;
+    system.PlayMusic(TLcfMusic());
     test->game().state().party.SetPosition(3, 1, 1);
-    EXPECT_EQ(links.playing.fileName, "Town");
-    EXPECT_FALSE(links.teleportAllowed);
-    EXPECT_TRUE(links.saveAllowed);
-    EXPECT_TRUE(links.escapeAllowed);  // nobody says: unchanged
+    EXPECT_EQ(system.currentMusic.fileName, "Town");
+    EXPECT_FALSE(system.teleportAllowed);
+    EXPECT_TRUE(system.saveAllowed);
+    EXPECT_TRUE(system.escapeAllowed);  // nobody says: unchanged
     test->game().state().party.SetPosition(2, 1, 1);
-    EXPECT_FALSE(links.saveAllowed);
+    EXPECT_FALSE(system.saveAllowed);
+}
+
+TEST(Party, CameraFollowsStepsUntilTheMapEnds) {
+    const struct {
+        int32_t w, heroX, direction;
+        int32_t scrollBefore, scrollAfter;
+    } cases[] = {
+        {40, 20, 6, 256 * 20 - 2304, 256 * 22 - 2304},  // follows two steps right
+        {40, 20, 4, 256 * 20 - 2304, 256 * 18 - 2304},
+        {20, 10, 6, 0, 0},        // a screen-wide map stays
+        {40, 36, 6, 5120, 5120},  // at the right end
+        {40, 10, 6, 256 * 10 - 2304, 256 * 12 - 2304},
+        {40, 10, 4, 256 * 10 - 2304, 0},  // the left end is 1 cell away
+    };
+    for (const auto& c : cases) {
+        TFieldFixture f;
+        f.AddMap(1, c.w, 15);
+        f.tree.start.partyMapId = 1;
+        f.tree.start.partyX = c.heroX;
+        f.tree.start.partyY = 7;
+        auto test = f.Start("follow");
+        TLcfgMap& map = test->game().state().map;
+        EXPECT_EQ(map.scrollX, c.scrollBefore);
+        TStandInInterpreter interpreter;
+        for (int i = 0; i < 16; ++i) PlayFrame(*test, interpreter, c.direction);
+        EXPECT_EQ(test->game().state().party.x, c.heroX + (c.direction == 6 ? 2 : -2));
+        EXPECT_EQ(map.scrollX, c.scrollAfter) << c.w << " " << c.heroX;
+    }
 }
 
 TEST(Party, PanMovesTheCameraOffsetAndStopsAtTheEdge) {
@@ -148,6 +176,50 @@ TEST(Party, AirshipTakesOffAndRefusesToLandOnWater) {
     EXPECT_FALSE(party.flying);
     EXPECT_EQ(party.vehicle, 0);
     EXPECT_EQ(party.facing, 2);
+}
+
+TEST(Party, DecisionKeyReachesAcrossCounters) {
+    const struct {
+        int32_t counters;  // counter cells between the hero and the event
+        bool started;
+    } cases[] = {{0, true}, {1, true}, {3, true}, {4, false}};
+    for (const auto& c : cases) {
+        TFieldFixture f;
+        TLcfMap& map = f.AddMap(1, 20, 15);
+        for (int32_t i = 0; i < c.counters; ++i) map.upperLayer.SetCell(3 + i, 2, kCounter);
+        f.AddEvent(1, 1, 3 + c.counters, 2);
+        f.tree.start.partyMapId = 1;
+        f.tree.start.partyX = 2;
+        f.tree.start.partyY = 2;
+        auto test = f.Start("counter");
+        test->game().state().party.direction = test->game().state().party.facing = 1;
+        TStandInInterpreter interpreter;
+        PlayFrame(*test, interpreter, 0, btDecision);
+        EXPECT_EQ(!interpreter.runs.empty(), c.started) << c.counters;
+        EXPECT_EQ(test->game().state().map.events.ById(1).startedByDecisionKey, c.started);
+    }
+}
+
+TEST(Party, BoardingNeedsTheOwnCellToLetTheHeroLeave) {
+    for (bool open : {true, false}) {
+        TFieldFixture f;
+        f.AddMap(1, 20, 15);
+        f.tree.start.partyMapId = 1;
+        f.tree.start.partyX = 2;
+        f.tree.start.partyY = 2;
+        f.tree.start.boatMapId = 1;
+        f.tree.start.boatX = 3;
+        f.tree.start.boatY = 2;
+        auto test = f.Start("boardown");
+        // The hero's floor tile: no way out to the right.
+        if (!open) test->game().database().chipsets.ById(1).lowerPassage[18] = 0x0B;
+        TLcfgParty& party = test->game().state().party;
+        party.direction = party.facing = 1;
+        TStandInInterpreter interpreter;
+        PlayFrame(*test, interpreter, 0, btDecision);
+        EXPECT_EQ(party.boarding != 0, open);
+        EXPECT_EQ(party.vehicle, open ? 1 : 0);
+    }
 }
 
 }  // namespace

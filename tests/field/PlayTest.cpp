@@ -110,5 +110,31 @@ TEST(Play, BoardTheBoatCrossTheWaterAndLeave) {
     EXPECT_EQ(boat.facing, 3);
 }
 
+TEST(Play, SavedPartyAndEventsComeBackUnlessTheMapChanged) {
+    for (bool mapEdited : {false, true}) {
+        TFieldFixture f;
+        f.AddMap(1, 20, 15);
+        f.AddMap(2, 20, 15);
+        f.AddEvent(2, 1, 1, 1);
+        f.tree.start.partyMapId = 1;
+        auto test = f.Start("saved");
+        TLcfgSaveData& state = test->game().state();
+        state.party.SetPosition(2, 6, 7);
+        state.map.events.ById(1).x = 9;
+        TWriteStream party, events;
+        state.party.SaveToStream(party);
+        state.map.events.SaveToStream(events);
+        state.party.SetPosition(1, 0, 0);
+        TReadStream partyIn(party.Bytes());
+        state.party.LoadFromStream(partyIn);           // loads map 2 again
+        if (mapEdited) state.party.mapSaveCount = -1;  // saved before the map file changed
+        TReadStream eventsIn(events.Bytes());
+        state.map.events.LoadFromStream(eventsIn);
+        ExpectInDump(*test, Party(2, 6, 7, 2));
+        EXPECT_EQ(state.map.events.ById(1).x, mapEdited ? 1 : 9) << mapEdited;
+        EXPECT_EQ(state.map.events.ById(1).PageNumber(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace zan

@@ -38,8 +38,11 @@ TEST_F(SpriteTest, TransparencyAndBushHalveTheLowerRows) {
     };
     // Red of (e·31 + f·0) >> 8 with e = alpha + 1.
     auto red = [](int alpha) { return alpha > 254 ? 31 : ((alpha + 1) * 31) >> 8; };
-    const TCase cases[] = {{0, 0, red(255), red(255)}, {7, 0, red(45), red(45)}, {7, 2, red(45), red(22)},
-                           {0, 1, red(255), red(127)}, {0, 3, red(127), red(127)}};
+    const TCase cases[] = {{0, 0, red(255), red(255)},
+                           {7, 0, red(45), red(45)},
+                           {7, 2, red(45), red(22)},
+                           {0, 1, red(255), red(127)},
+                           {0, 3, red(127), red(127)}};
     for (const TCase& c : cases) {
         board.Clear(0);
         cache.SetCharacterTransparency(c.transparency);
@@ -80,12 +83,13 @@ TEST_F(SpriteTest, PictureOfBushAndTransparency) {
     for (int bush = 0; bush < 4; ++bush)
         for (int pattern = 0; pattern < 4; ++pattern) {
             cache.SetCharacterTransparency(0);
-            cache.DrawCharacterFrame(board, 20 + 28 * pattern, 50 + 56 * bush, bush, pattern, pattern, bush,
-                                     index);
+            cache.DrawCharacterFrame(board, 20 + 28 * pattern, 50 + 56 * bush, bush, pattern,
+                                     pattern, bush, index);
         }
     for (int t = 0; t < 8; ++t) {
         cache.SetCharacterTransparency(t);
-        cache.DrawCharacterFrame(board, 150 + 40 * (t % 4), 80 + 100 * (t / 4), 0, 1, 2, 4 + t % 4, index);
+        cache.DrawCharacterFrame(board, 150 + 40 * (t % 4), 80 + 100 * (t / 4), 0, 1, 2, 4 + t % 4,
+                                 index);
     }
     ExpectGolden(board, "field", "sprite_bush_transparency");
 }

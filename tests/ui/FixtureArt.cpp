@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,8 +86,9 @@ void ExpectGolden(const TVeloraBoard& board, const std::string& folder, const st
     ASSERT_NE(source, nullptr) << "ZAN_SOURCE_DIR is not set";
     const std::string golden =
         std::string(source) + "/tests/" + folder + "/goldens/" + name + ".png";
-    const std::string actual =
-        (std::filesystem::temp_directory_path() / ("zan-" + name + ".png")).string();
+    const std::string actual = (std::filesystem::temp_directory_path() /
+                                ("zan-" + std::to_string(getpid()) + "-" + name + ".png"))
+                                   .string();
     WriteBoardPng(board, actual);
     const char* update = std::getenv("ZAN_UPDATE_GOLDENS");
     if (update && std::string(update) == "1") {
@@ -96,8 +99,10 @@ void ExpectGolden(const TVeloraBoard& board, const std::string& folder, const st
     }
     const std::string expected = ReadAll(golden);
     ASSERT_FALSE(expected.empty()) << "missing golden " << golden;
-    EXPECT_TRUE(ReadAll(actual) == expected)
-        << "board differs from " << golden << " (see " << actual << ")";
+    const bool same = ReadAll(actual) == expected;
+    EXPECT_TRUE(same) << "board differs from " << golden << " (see " << actual << ")";
+    // A matching picture needs no keeping; a differing one stays for a look.
+    if (same) std::filesystem::remove(actual);
 }
 
 }  // namespace zan

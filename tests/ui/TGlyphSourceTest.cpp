@@ -27,10 +27,20 @@ struct TLookupCase {
 TEST(TGlyphSourceTest, FindsGlyphsForEachScript) {
     auto source = MakeFreeTypeGlyphSource(TFontConfig{});
     const std::vector<TLookupCase> cases = {
-        {U'A', TGlyphWidth::gwHalf, 0, true},       {U'\u00e9', TGlyphWidth::gwHalf, 0, true},
-        {U'\u0416', TGlyphWidth::gwHalf, 0, true},  {U'\uff71', TGlyphWidth::gwHalf, 0, true},
-        {U'\u3042', TGlyphWidth::gwFull, 0, false}, {U'\u3042', TGlyphWidth::gwFull, 1, false},
-        {U'\u6f22', TGlyphWidth::gwFull, 0, false}, {U'\uff5e', TGlyphWidth::gwFull, 1, false},
+        {U'A', TGlyphWidth::gwHalf, 0, true},
+        {U'\u00e9', TGlyphWidth::gwHalf, 0, true},
+        {U'\u0416', TGlyphWidth::gwHalf, 0, true},
+        {U'\uff71', TGlyphWidth::gwHalf, 0, true},
+        {U'\u3042', TGlyphWidth::gwFull, 0, false},
+        {U'\u3042', TGlyphWidth::gwFull, 1, false},
+        {U'\u6f22', TGlyphWidth::gwFull, 0, false},
+        {U'\uff5e', TGlyphWidth::gwFull, 1, false},
+        // From the fallback fonts: Chinese, Korean beyond the 12-pixel bitmaps, and Thai, whose
+        // marks are moved into the cell.
+        {U'\u4e02', TGlyphWidth::gwFull, 0, false},
+        {U'\uac02', TGlyphWidth::gwFull, 1, false},
+        {U'\u0e01', TGlyphWidth::gwHalf, 0, true},
+        {U'\u0e31', TGlyphWidth::gwHalf, 1, true},
     };
     for (const TLookupCase& c : cases) {
         TGlyph glyph;

@@ -1,9 +1,11 @@
 // The window base: cursor movement and wrapping, opening and closing, arrows, and the pictures of
 // an opening and a scrolled window.
 #include "ui/TLcfWindow.h"
+#include "ui/window/TLcfHelpWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,27 @@ TEST_F(TLcfWindowTest, ArrowsBlinkTwentyFramesOnTwentyOff) {
     EXPECT_FALSE(arrowShown());
     for (int i = 0; i < 20; ++i) Frame(window);
     EXPECT_TRUE(arrowShown());
+}
+
+TEST_F(TLcfWindowTest, HelpTextSpacesBecomeNarrowGaps) {
+    TLcfHelpWindow spaced(game.game()), gapped(game.game());
+    spaced.SetupAndRefresh(0, 0, false, 32, 320);
+    gapped.SetupAndRefresh(0, 0, false, 32, 320);
+    spaced.SetText("Fire 2 x");
+    gapped.SetText(
+        "Fire\x01"
+        "2\x01x");
+    EXPECT_EQ(spaced.text(),
+              "Fire\x01"
+              "2\x01x");
+    EXPECT_TRUE(std::equal(spaced.windowSheet.Pixels(), spaced.windowSheet.Pixels() + 320 * 32,
+                           gapped.windowSheet.Pixels()));
+    // The same text again draws nothing new; hiding forgets it.
+    spaced.windowSheet.Row(10)[10] = 99;
+    spaced.SetText("Fire 2 x");
+    EXPECT_EQ(spaced.windowSheet.Row(10)[10], 99);
+    spaced.Hide();
+    EXPECT_EQ(spaced.text(), "");
 }
 
 TEST_F(TLcfWindowTest, PicturesOfOpeningAndScrolledWindows) {

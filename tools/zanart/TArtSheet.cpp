@@ -1,6 +1,7 @@
 // Runs art sources: one command per line, character grids between a command and "end".
 #include "TArtSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -199,14 +200,17 @@ void TArtSheet::Line(int x0, int y0, int x1, int y1, char key) {
 
 void TArtSheet::Ellipse(int cx, int cy, int rx, int ry, char key) {
     if (rx < 0 || ry < 0) Fail("negative radius");
-    for (int y = -ry; y <= ry; ++y)
-        for (int x = -rx; x <= rx; ++x) {
+    if (rx > 2 * kMaxSide || ry > 2 * kMaxSide) Fail("radius out of range");
+    // Only the rows and columns on the sheet are visited, however large the shape.
+    const int top = std::max(-ry, -cy), bottom = std::min(ry, bitmap_.height - 1 - cy);
+    const int left = std::max(-rx, -cx), right = std::min(rx, bitmap_.width - 1 - cx);
+    const long w = 2L * rx + 1, h = 2L * ry + 1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
             // Integer test of x²/rx² + y²/ry² <= 1, with a half-pixel allowance for round rims.
-            const long a = static_cast<long>(2 * x) * (2 * x) * (2 * ry + 1) * (2 * ry + 1);
-            const long b = static_cast<long>(2 * y) * (2 * y) * (2 * rx + 1) * (2 * rx + 1);
-            const long limit =
-                static_cast<long>(2 * rx + 1) * (2 * rx + 1) * (2 * ry + 1) * (2 * ry + 1);
-            if (a + b <= limit) Plot(cx + x, cy + y, key);
+            const long a = 4L * x * x * h * h;
+            const long b = 4L * y * y * w * w;
+            if (a + b <= w * w * h * h) Plot(cx + x, cy + y, key);
         }
 }
 
@@ -273,8 +277,8 @@ void TArtSheet::RunCommand(const std::vector<std::string>& words, const std::vec
         need(5);
         const int x = n(1), y = n(2), w = n(3), h = n(4);
         const char key = Key(words[5]);
-        for (int i = 0; i < h; ++i)
-            for (int j = 0; j < w; ++j)
+        for (int i = std::max(0, -y); i < h && y + i < bitmap_.height; ++i)
+            for (int j = std::max(0, -x); j < w && x + j < bitmap_.width; ++j)
                 if (name == "rect" || i == 0 || j == 0 || i == h - 1 || j == w - 1)
                     Plot(x + j, y + i, key);
     } else if (name == "line") {
@@ -289,6 +293,8 @@ void TArtSheet::RunCommand(const std::vector<std::string>& words, const std::vec
     } else if (name == "bands") {
         need(5);
         const int x = n(1), y = n(2), w = n(3), h = n(4);
+        if (static_cast<long>(w) * h > static_cast<long>(kMaxSide) * kMaxSide)
+            Fail("area out of range");
         const int count = static_cast<int>(words.size()) - 5;
         for (int i = 0; i < h; ++i) {
             const char key = Key(words[static_cast<std::size_t>(5 + i * count / h)]);
@@ -298,6 +304,8 @@ void TArtSheet::RunCommand(const std::vector<std::string>& words, const std::vec
         // A fixed pseudo-random sprinkle: the same source always gives the same picture.
         need(7);
         const int x = n(1), y = n(2), w = n(3), h = n(4);
+        if (static_cast<long>(w) * h > static_cast<long>(kMaxSide) * kMaxSide)
+            Fail("area out of range");
         const char key = Key(words[5]);
         const int percent = n(6);
         std::uint32_t seed = static_cast<std::uint32_t>(n(7)) * 2654435761u + 1;

@@ -49,8 +49,11 @@ int RunDumpCommand(const std::vector<std::string>& args) {
     }
     TJsonTextCodec cp(encoding);
     std::string bytes = ReadWholeFile(files[0]);
-    std::string json = DumpDataFile(bytes, cp);
+    TDumpReport report;
+    std::string json = DumpDataFile(bytes, cp, &report);
     std::fwrite(json.data(), 1, json.size(), stdout);
+    std::string note = DescribeNormalisation(report);
+    if (!note.empty()) std::cerr << "zandata: " << files[0] << " is " << note;
     return 0;
 }
 
@@ -62,8 +65,7 @@ int RunBuildCommand(const std::vector<std::string>& args) {
         return 1;
     }
     TJsonTextCodec cp(encoding);
-    std::string json = ReadWholeFile(files[0]);
-    WriteWholeFile(files[1], BuildDataFile(json, cp));
+    WriteWholeFile(files[1], BuildDataFile(ReadWholeFile(files[0]), cp));
     return 0;
 }
 

@@ -86,27 +86,27 @@ TBitmap PreviewMap(const TMapSource& source, const std::string& gameFolder,
             DrawPlain(out, chip, std::clamp(upper[i] - 10000, 0, 143), true, 16 * x, 16 * y);
         }
     }
-    const TJsonValue doc = ParseJson("{" + source.members + "}");
-    const TJsonValue* events = doc.Find("events");
-    for (const TJsonValue& event : events ? events->elements : std::vector<TJsonValue>{}) {
-        const TJsonValue* pages = event.Find("pages");
-        if (!pages || pages->elements.empty()) continue;
-        const TJsonValue& page = pages->elements[0];
-        const auto number = [&](const char* key, int fallback) {
-            const TJsonValue* v = page.Find(key);
+    const TJsonDocument doc = ParseJson("{" + source.members + "}");
+    const TJsonValue* events = doc.Find(doc.Root(), "events");
+    for (const TJsonValue& event : events ? doc.Elements(*events) : std::span<const TJsonValue>()) {
+        const TJsonValue* pages = doc.Find(event, "pages");
+        if (!pages || doc.Elements(*pages).empty()) continue;
+        const TJsonValue& page = doc.Elements(*pages)[0];
+        const auto number = [&](const TJsonValue& object, const char* key, int fallback) {
+            const TJsonValue* v = doc.Find(object, key);
             return v ? static_cast<int>(v->integer) : fallback;
         };
-        const int x = static_cast<int>(event.Find("x")->integer) * 16;
-        const int y = static_cast<int>(event.Find("y")->integer) * 16;
-        const TJsonValue* file = page.Find("graphicFile");
-        if (!file || file->text.empty()) {
-            DrawPlain(out, chip, std::clamp(number("graphicIndex", 0), 0, 143), true, x, y);
+        const int x = number(event, "x", 0) * 16;
+        const int y = number(event, "y", 0) * 16;
+        const TJsonValue* file = doc.Find(page, "graphicFile");
+        if (!file || doc.Text(*file).empty()) {
+            DrawPlain(out, chip, std::clamp(number(page, "graphicIndex", 0), 0, 143), true, x, y);
             continue;
         }
-        const fs::path path = game / "CharSet" / (file->text + ".png");
+        const fs::path path = game / "CharSet" / (std::string(doc.Text(*file)) + ".png");
         if (!fs::exists(path)) continue;
         const TBitmap set = ReadPictureFile(path.string());
-        const int index = number("graphicIndex", 0), facing = number("direction", 2);
+        const int index = number(page, "graphicIndex", 0), facing = number(page, "direction", 2);
         Copy(out, set, 72 * (index % 4) + 24, 128 * (index / 4) + 32 * facing, 24, 32, x - 4,
              y - 16, true);
     }

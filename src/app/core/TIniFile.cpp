@@ -5,15 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/core/AsciiCase.h"
+
 namespace zan {
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -42,13 +37,13 @@ TIniFile TIniFile::Parse(const std::string& text) {
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         if (line.front() == '[') {
             const auto close = line.find(']');
-            section = Lower(
+            section = LowerAscii(
                 Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
             continue;
         }
         const auto eq = line.find('=');
         if (eq == std::string::npos) continue;
-        const std::string key = section + '\n' + Lower(Trim(line.substr(0, eq)));
+        const std::string key = section + '\n' + LowerAscii(Trim(line.substr(0, eq)));
         // A value in double quotes loses them, as with the usual readers.
         std::string value = Trim(line.substr(eq + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -62,7 +57,7 @@ TIniFile TIniFile::Parse(const std::string& text) {
 
 std::optional<std::string> TIniFile::Value(const std::string& section,
                                            const std::string& key) const {
-    const auto it = values_.find(Lower(section) + '\n' + Lower(key));
+    const auto it = values_.find(LowerAscii(section) + '\n' + LowerAscii(key));
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }

@@ -5,20 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/core/AsciiCase.h"
 #include "app/core/TIniFile.h"
 
 namespace zan {
-namespace {
-
-std::string LowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string IncludeTrailingSeparator(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';

@@ -1,9 +1,12 @@
 // JSON parsing (with positions in messages and a nesting limit) and indented writing.
 #include "data/json/Json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace zan {
 
@@ -29,26 +32,51 @@ void AppendUtf8(std::string& s, uint32_t cp) {
     }
 }
 
-class TParser {
-public:
-    explicit TParser(std::string_view t) : text(t) {}
+}  // namespace
 
-    TJsonValue Document() {
-        TJsonValue v = Value(0);
+class TJsonParser {
+public:
+    TJsonParser(std::string_view t, TJsonDocument& d) : text(t), doc(d) {}
+
+    void Document() {
+        if (text.size() > UINT32_MAX) Fail("document too large");
+        // Every value but the root follows one of these characters (a few more may stand in
+        // strings), so the values' store is made once at its full size.
+        size_t bound = 1;
+        for (char c : text) bound += c == ',' || c == ':' || c == '[' || c == '{';
+        doc.values.reserve(bound);
+        Value(0);
         SkipSpace();
         if (pos != text.size()) Fail("unexpected text after the document");
-        return v;
+        doc.values.push_back(pending.back());
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const { throw JsonError(text, pos, what); }
+    [[noreturn]] void Fail(const std::string& what) {
+        NoteLinesUpTo(text.size());
+        throw doc.Error(pos, what);
+    }
 
-    void Mark(TJsonValue& v) const { v.offset = pos; }
+    // Line starts are noted as the parser passes newlines in the space between tokens; a
+    // newline can stand nowhere else in a valid document.
+    void NoteLinesUpTo(size_t end) {
+        for (size_t i = lineScan; i < end && i < text.size(); ++i) {
+            if (text[i] == '\n') doc.lineStarts.push_back(static_cast<uint32_t>(i + 1));
+        }
+        lineScan = std::max(lineScan, end);
+    }
 
     void SkipSpace() {
-        while (pos < text.size() &&
-               (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
+        while (pos < text.size()) {
+            char c = text[pos];
+            if (c == '\n') {
+                doc.lineStarts.push_back(static_cast<uint32_t>(pos + 1));
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                break;
+            }
             ++pos;
+        }
+        lineScan = pos;
     }
 
     bool Literal(std::string_view word) {
@@ -57,29 +85,47 @@ private:
         return true;
     }
 
-    TJsonValue Value(int depth) {
+    TJsonValue Start(TJsonValue::TType type) {
+        TJsonValue v;
+        v.type = type;
+        v.offset = static_cast<uint32_t>(pos);
+        return v;
+    }
+
+    // Moves the children parsed since mark from the pending stack to the document's store.
+    void Close(TJsonValue& v, size_t mark, size_t perChild) {
+        v.range.first = static_cast<uint32_t>(doc.values.size());
+        v.range.count = static_cast<uint32_t>((pending.size() - mark) / perChild);
+        doc.values.insert(doc.values.end(), pending.begin() + static_cast<std::ptrdiff_t>(mark),
+                          pending.end());
+        pending.resize(mark);
+    }
+
+    // Parses one value onto the pending stack.
+    void Value(int depth) {
         if (depth > kMaxDepth) Fail("nesting too deep");
         SkipSpace();
         if (pos >= text.size()) Fail("unexpected end of the document");
-        TJsonValue v;
-        Mark(v);
         char c = text[pos];
         if (c == '{') {
-            v.type = TJsonValue::jtObject;
+            TJsonValue v = Start(TJsonValue::jtObject);
+            size_t mark = pending.size();
             ++pos;
             SkipSpace();
             if (pos < text.size() && text[pos] == '}') {
                 ++pos;
-                return v;
+                Close(v, mark, 2);
+                pending.push_back(v);
+                return;
             }
             for (;;) {
                 SkipSpace();
                 if (pos >= text.size() || text[pos] != '"') Fail("expected a key string");
-                std::string key = StringBody();
+                pending.push_back(String(true));
                 SkipSpace();
                 if (pos >= text.size() || text[pos] != ':') Fail("expected ':'");
                 ++pos;
-                v.members.push_back({std::move(key), Value(depth + 1)});
+                Value(depth + 1);
                 SkipSpace();
                 if (pos < text.size() && text[pos] == ',') {
                     ++pos;
@@ -87,21 +133,26 @@ private:
                 }
                 if (pos < text.size() && text[pos] == '}') {
                     ++pos;
-                    return v;
+                    Close(v, mark, 2);
+                    pending.push_back(v);
+                    return;
                 }
                 Fail("expected ',' or '}'");
             }
         }
         if (c == '[') {
-            v.type = TJsonValue::jtArray;
+            TJsonValue v = Start(TJsonValue::jtArray);
+            size_t mark = pending.size();
             ++pos;
             SkipSpace();
             if (pos < text.size() && text[pos] == ']') {
                 ++pos;
-                return v;
+                Close(v, mark, 1);
+                pending.push_back(v);
+                return;
             }
             for (;;) {
-                v.elements.push_back(Value(depth + 1));
+                Value(depth + 1);
                 SkipSpace();
                 if (pos < text.size() && text[pos] == ',') {
                     ++pos;
@@ -109,31 +160,33 @@ private:
                 }
                 if (pos < text.size() && text[pos] == ']') {
                     ++pos;
-                    return v;
+                    Close(v, mark, 1);
+                    pending.push_back(v);
+                    return;
                 }
                 Fail("expected ',' or ']'");
             }
         }
         if (c == '"') {
-            v.type = TJsonValue::jtString;
-            v.text = StringBody();
-            return v;
+            pending.push_back(String(false));
+            return;
         }
+        TJsonValue v = Start(TJsonValue::jtBool);
         if (Literal("true")) {
-            v.type = TJsonValue::jtBool;
             v.boolean = true;
-            return v;
+        } else if (Literal("false")) {
+        } else if (Literal("null")) {
+            v.type = TJsonValue::jtNull;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            v = Number();
+        } else {
+            Fail("unexpected character");
         }
-        if (Literal("false")) {
-            v.type = TJsonValue::jtBool;
-            return v;
-        }
-        if (Literal("null")) return v;
-        if (c == '-' || (c >= '0' && c <= '9')) return Number(v);
-        Fail("unexpected character");
+        pending.push_back(v);
     }
 
-    TJsonValue Number(TJsonValue& v) {
+    TJsonValue Number() {
+        TJsonValue v = Start(TJsonValue::jtNumber);
         size_t start = pos;
         if (text[pos] == '-') ++pos;
         bool digits = false, fraction = false;
@@ -153,13 +206,20 @@ private:
             while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
         }
         if (!digits) Fail("bad number");
-        std::string number(text.substr(start, pos - start));
-        v.type = TJsonValue::jtNumber;
-        v.real = std::strtod(number.c_str(), nullptr);
-        if (!fraction && number.size() <= 19) {
-            v.integral = true;
-            v.integer = std::strtoll(number.c_str(), nullptr, 10);
+        const char* first = text.data() + start;
+        const char* last = text.data() + pos;
+        if (!fraction) {
+            int64_t integer = 0;
+            auto [end, error] = std::from_chars(first, last, integer);
+            if (error == std::errc() && end == last) {
+                v.integral = true;
+                v.integer = integer;
+                return v;
+            }
         }
+        // strtod rather than from_chars for reals: it accepts what the writer's %.17g gives
+        // on every library we build with.
+        v.real = std::strtod(std::string(first, last).c_str(), nullptr);
         return v;
     }
 
@@ -182,13 +242,17 @@ private:
         return cp;
     }
 
-    std::string StringBody() {
+    // A string value whose text goes to the document's text store. A key is stored once
+    // however often it comes (keys repeat in every entry of a list).
+    TJsonValue String(bool key) {
+        TJsonValue v = Start(TJsonValue::jtString);
         ++pos;  // the opening quote
-        std::string s;
+        std::string& s = doc.texts;
+        size_t begin = s.size();
         for (;;) {
             if (pos >= text.size()) Fail("unterminated string");
             char c = text[pos++];
-            if (c == '"') return s;
+            if (c == '"') break;
             if (static_cast<unsigned char>(c) < 0x20) Fail("control character in a string");
             if (c != '\\') {
                 s.push_back(c);
@@ -240,37 +304,48 @@ private:
                     Fail("bad escape");
             }
         }
+        if (s.size() - begin > UINT32_MAX) Fail("string too long");
+        v.range.count = static_cast<uint32_t>(s.size() - begin);
+        v.range.first = static_cast<uint32_t>(begin);
+        if (key) {
+            auto [it, inserted] = keys.try_emplace(s.substr(begin), v.range.first);
+            if (!inserted) {
+                s.resize(begin);
+                v.range.first = it->second;
+            }
+        }
+        if (s.size() > UINT32_MAX) Fail("document too large");
+        return v;
     }
 
     std::string_view text;
+    TJsonDocument& doc;
     size_t pos = 0;
+    size_t lineScan = 0;
+    std::vector<TJsonValue> pending;                 // values whose container is still open
+    std::unordered_map<std::string, uint32_t> keys;  // keys already stored
 };
 
-}  // namespace
-
-const TJsonValue* TJsonValue::Find(std::string_view key) const {
-    for (const auto& [name, value] : members) {
-        if (name == key) return &value;
+const TJsonValue* TJsonDocument::Find(const TJsonValue& object, std::string_view key) const {
+    if (object.type != TJsonValue::jtObject) return nullptr;
+    for (size_t i = 0; i < MemberCount(object); ++i) {
+        if (KeyAt(object, i) == key) return &ValueAt(object, i);
     }
     return nullptr;
 }
 
-EJsonError JsonError(std::string_view text, size_t offset, const std::string& what) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
+EJsonError TJsonDocument::Error(size_t offset, const std::string& what) const {
+    auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
+    size_t line = 1 + static_cast<size_t>(after - lineStarts.begin());
+    size_t start = after == lineStarts.begin() ? 0 : *(after - 1);
     return EJsonError("JSON error at line " + std::to_string(line) + ", column " +
-                      std::to_string(col) + ": " + what);
+                      std::to_string(offset - start + 1) + ": " + what);
 }
 
-TJsonValue ParseJson(std::string_view text) {
-    return TParser(text).Document();
+TJsonDocument ParseJson(std::string_view text) {
+    TJsonDocument doc;
+    TJsonParser(text, doc).Document();
+    return doc;
 }
 
 void TJsonWriter::NewLine(size_t depth) {

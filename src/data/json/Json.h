@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,34 +16,65 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct TJsonMember;
-
+// One value of a parsed document, 16 bytes: texts and the children of arrays and objects live
+// in the document (TJsonDocument), so a document of millions of values stays small.
 struct TJsonValue {
-    enum TType { jtNull, jtBool, jtNumber, jtString, jtArray, jtObject };
+    enum TType : uint8_t { jtNull, jtBool, jtNumber, jtString, jtArray, jtObject };
 
     TType type = jtNull;
     bool boolean = false;
-    bool integral = false;  // a number written without fraction or exponent
-    int64_t integer = 0;
-    double real = 0;
-    std::string text;  // UTF-8; lone surrogates kept in their three-byte form
-    std::vector<TJsonValue> elements;
-    std::vector<TJsonMember> members;
-    size_t offset = 0;  // where the value starts in the document, for messages
+    bool integral = false;  // a number written without fraction or exponent, in int64 range
+    uint32_t offset = 0;    // where the value starts in the document, for messages
+    union {
+        int64_t integer = 0;  // integral numbers
+        double real;          // other numbers
+        struct {
+            uint32_t first;  // strings: in the text store; arrays, objects: the first child
+            uint32_t count;  // bytes, elements, or members (an object's children alternate
+                             // key strings and values)
+        } range;
+    };
 
-    const TJsonValue* Find(std::string_view key) const;
+    // Any number as a real.
+    double Real() const { return integral ? static_cast<double>(integer) : real; }
 };
 
-struct TJsonMember {
-    std::string first;  // the key
-    TJsonValue second;
+// A parsed document: its values, their texts and where its lines start.
+class TJsonDocument {
+public:
+    const TJsonValue& Root() const { return values.back(); }
+
+    // A string's text: UTF-8 in which lone surrogates keep their three-byte form.
+    std::string_view Text(const TJsonValue& v) const {
+        return std::string_view(texts).substr(v.range.first, v.range.count);
+    }
+    std::span<const TJsonValue> Elements(const TJsonValue& array) const {
+        return {values.data() + array.range.first, array.range.count};
+    }
+    size_t MemberCount(const TJsonValue& object) const { return object.range.count; }
+    std::string_view KeyAt(const TJsonValue& object, size_t i) const {
+        return Text(values[object.range.first + 2 * i]);
+    }
+    const TJsonValue& ValueAt(const TJsonValue& object, size_t i) const {
+        return values[object.range.first + 2 * i + 1];
+    }
+    // The first member of that key, or nullptr.
+    const TJsonValue* Find(const TJsonValue& object, std::string_view key) const;
+
+    // "JSON error at line L, column C: what" for a position in the document.
+    EJsonError Error(size_t offset, const std::string& what) const;
+
+private:
+    friend class TJsonParser;
+
+    std::vector<TJsonValue> values;  // children before their parents; the root last
+    std::string texts;
+    std::vector<uint32_t> lineStarts;  // offsets of the lines after the first
 };
 
-// "JSON error at line L, column C: what" for a position in a document.
-EJsonError JsonError(std::string_view text, size_t offset, const std::string& what);
-
-// Parses a whole document; EJsonError "JSON error at line L, column C: ..." on bad input.
-TJsonValue ParseJson(std::string_view text);
+// Parses a whole document; EJsonError "JSON error at line L, column C: ..." on bad input. The
+// text is not needed afterwards.
+TJsonDocument ParseJson(std::string_view text);
 
 class TJsonWriter {
 public:
@@ -59,6 +91,7 @@ public:
     // text is UTF-8 in which a lone surrogate stands for a raw byte; it is written as \uXXXX.
     void String(std::string_view text);
     const std::string& Text() const { return out; }
+    std::string Release() { return std::move(out); }
 
 private:
     struct TLevel {

@@ -70,7 +70,7 @@ const std::unordered_map<std::string, int32_t>& NamesOf(TCatalogBaseItem& record
 }  // namespace
 
 void TRecordJson::Fail(const TJsonValue& at, const std::string& what) const {
-    throw JsonError(text, at.offset, what);
+    throw doc->Error(at.offset, what);
 }
 
 const TJsonValue& TRecordJson::Expect(const TJsonValue& v, TJsonValue::TType type) const {
@@ -92,7 +92,7 @@ int64_t TRecordJson::Integer(const TJsonValue& v, int64_t lo, int64_t hi) const 
 std::string TRecordJson::Text(const TJsonValue& v) const {
     Expect(v, TJsonValue::jtString);
     try {
-        return cp.Encode(v.text);
+        return cp.Encode(doc->Text(v));
     } catch (const std::runtime_error& e) {
         Fail(v, e.what());
     }
@@ -219,14 +219,23 @@ void TRecordJson::DumpField(TCatalogVarData& d, TJsonWriter& w) {
 
 void TRecordJson::BuildRecord(const TJsonValue& object, TCatalogBaseItem& record,
                               std::initializer_list<std::string_view> ignore) {
+    BuildRecordFields(object, record, [&](std::string_view key) {
+        return std::find(ignore.begin(), ignore.end(), key) == ignore.end();
+    });
+}
+
+void TRecordJson::BuildRecordFields(const TJsonValue& object, TCatalogBaseItem& record,
+                                    const std::function<bool(std::string_view key)>& take) {
     Expect(object, TJsonValue::jtObject);
     const auto& names = NamesOf(record);
     // Applied in chunk order, as a reader meets them, so sizes precede what they size.
     std::vector<std::pair<int32_t, const TJsonValue*>> fields;
-    for (const auto& [key, value] : object.members) {
-        if (std::find(ignore.begin(), ignore.end(), key) != ignore.end()) continue;
-        auto it = names.find(key);
-        if (it == names.end()) Fail(value, "unknown field \"" + key + "\"");
+    for (size_t i = 0; i < doc->MemberCount(object); ++i) {
+        std::string_view key = doc->KeyAt(object, i);
+        const TJsonValue& value = doc->ValueAt(object, i);
+        if (!take(key)) continue;
+        auto it = names.find(std::string(key));
+        if (it == names.end()) Fail(value, "unknown field \"" + std::string(key) + "\"");
         fields.emplace_back(it->second, &value);
     }
     std::stable_sort(fields.begin(), fields.end(),
@@ -244,9 +253,9 @@ void TRecordJson::BuildRecord(const TJsonValue& object, TCatalogBaseItem& record
 void TRecordJson::BuildList(const TJsonValue& array, TCatalog& list) {
     Expect(array, TJsonValue::jtArray);
     list.Clear();
-    for (const TJsonValue& entry : array.elements) {
+    for (const TJsonValue& entry : doc->Elements(array)) {
         Expect(entry, TJsonValue::jtObject);
-        const TJsonValue* id = entry.Find("id");
+        const TJsonValue* id = doc->Find(entry, "id");
         if (!id) Fail(entry, "entry without \"id\"");
         auto value = static_cast<int32_t>(Integer(*id, INT32_MIN, INT32_MAX));
         BuildRecord(entry, list.FindOrCreate(value), {"id"});
@@ -263,14 +272,16 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
             *static_cast<uint8_t*>(d.target) = static_cast<uint8_t>(Integer(v, 0, 255));
             return;
         case ckReal:
-            if (v.type == TJsonValue::jtString &&
-                (v.text == "nan" || v.text == "inf" || v.text == "-inf")) {
-                *static_cast<double*>(d.target) = v.text == "nan"   ? NAN
-                                                  : v.text == "inf" ? INFINITY
-                                                                    : -INFINITY;
-                return;
+            if (v.type == TJsonValue::jtString) {
+                std::string_view word = doc->Text(v);
+                if (word == "nan" || word == "inf" || word == "-inf") {
+                    *static_cast<double*>(d.target) = word == "nan"   ? NAN
+                                                      : word == "inf" ? INFINITY
+                                                                      : -INFINITY;
+                    return;
+                }
             }
-            *static_cast<double*>(d.target) = Expect(v, TJsonValue::jtNumber).real;
+            *static_cast<double*>(d.target) = Expect(v, TJsonValue::jtNumber).Real();
             return;
         case ckString:
             *static_cast<std::string*>(d.target) = Text(v);
@@ -290,10 +301,12 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
     std::vector<uint8_t> bytes;
     if (d.view == bvCommands) {
         TLcfEventScriptList script;
-        for (const TJsonValue& line : Expect(v, TJsonValue::jtArray).elements) {
+        for (const TJsonValue& line : doc->Elements(Expect(v, TJsonValue::jtArray))) {
             Expect(line, TJsonValue::jtObject);
             TLcfEventScriptLine& out = script.lines.emplace_back();
-            for (const auto& [key, value] : line.members) {
+            for (size_t i = 0; i < doc->MemberCount(line); ++i) {
+                std::string_view key = doc->KeyAt(line, i);
+                const TJsonValue& value = doc->ValueAt(line, i);
                 if (key == "code") {
                     out.code = static_cast<int32_t>(Integer(value, INT32_MIN, INT32_MAX));
                 } else if (key == "indent") {
@@ -301,24 +314,24 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
                 } else if (key == "text") {
                     out.text = Text(value);
                 } else if (key == "params") {
-                    for (const TJsonValue& p : Expect(value, TJsonValue::jtArray).elements) {
+                    for (const TJsonValue& p : doc->Elements(Expect(value, TJsonValue::jtArray))) {
                         out.params.push_back(
                             static_cast<int32_t>(Integer(p, INT32_MIN, INT32_MAX)));
                     }
                 } else {
-                    Fail(value, "unknown field \"" + key + "\"");
+                    Fail(value, "unknown field \"" + std::string(key) + "\"");
                 }
             }
         }
         bytes = script.Encode();
     } else if (d.view == bvMoveRoute) {
         std::vector<TLcfMoveRouteItem> items;
-        for (const TJsonValue& command : Expect(v, TJsonValue::jtArray).elements) {
+        for (const TJsonValue& command : doc->Elements(Expect(v, TJsonValue::jtArray))) {
             Expect(command, TJsonValue::jtObject);
             TLcfMoveRouteItem& out = items.emplace_back();
-            for (const TJsonMember& member : command.members) {
-                const std::string& key = member.first;
-                const TJsonValue& value = member.second;
+            for (size_t i = 0; i < doc->MemberCount(command); ++i) {
+                std::string_view key = doc->KeyAt(command, i);
+                const TJsonValue& value = doc->ValueAt(command, i);
                 auto num = [&] {
                     return static_cast<int32_t>(Integer(value, INT32_MIN, INT32_MAX));
                 };
@@ -339,7 +352,7 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
                 else if (key == "soundBalance")
                     out.soundBalance = num();
                 else
-                    Fail(value, "unknown field \"" + key + "\"");
+                    Fail(value, "unknown field \"" + std::string(key) + "\"");
             }
         }
         bytes = EncodeMoveRoute(items);
@@ -349,7 +362,7 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
         int64_t lo = d.element == etI32 ? INT32_MIN : 0;
         int64_t hi = d.element == etU8 ? 255 : d.element == etU16 ? 65535 : INT32_MAX;
         int width = ElementWidth(d.element);
-        for (const TJsonValue& e : Expect(v, TJsonValue::jtArray).elements) {
+        for (const TJsonValue& e : doc->Elements(Expect(v, TJsonValue::jtArray))) {
             auto value = static_cast<uint32_t>(Integer(e, lo, hi));
             for (int b = 0; b < width; ++b) bytes.push_back(static_cast<uint8_t>(value >> (8 * b)));
         }

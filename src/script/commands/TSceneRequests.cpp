@@ -1,20 +1,32 @@
 // The scene requests of a game whose scenes do not answer them: the state part is done here.
 #include "script/commands/TSceneRequests.h"
 
-#include "field/TLcfScene.h"
+#include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
 
 void TSceneRequests::RequestTeleport(int32_t map, int32_t x, int32_t y) {
+    if (TLcfFieldScene* field = Field()) {
+        field->RequestTeleport(map, x, y);
+        return;
+    }
     teleportRequested = true;
     teleportMap = map;
     teleportX = x;
     teleportY = y;
 }
 
+TLcfFieldScene* TSceneRequests::Field() const {
+    return dynamic_cast<TLcfFieldScene*>(game_.scene(scField));
+}
+
 void TSceneRequests::ExecuteTeleport() {
+    if (TLcfFieldScene* field = Field()) {
+        field->ExecuteTeleport();
+        return;
+    }
     if (!teleportRequested) return;
     teleportRequested = false;
     TLcfgSaveData& state = game_.state();

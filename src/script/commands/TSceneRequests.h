@@ -1,7 +1,7 @@
 // What the map, screen and system commands ask of the scenes: teleports, the screen's erase and
-// show, fades, movies and the calls into other scenes. The field scene installs its own; this
-// base does the game-state part itself so commands run in a game without scenes, and keeps what
-// a scene would have been handed.
+// show, fades, movies and the calls into other scenes. Teleports go to the field scene when the
+// game has one; without it the game-state part is done here, so commands run in a game without
+// scenes. What a scene would have been handed is kept.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 namespace zan {
 
 class TGameContext;
+class TLcfFieldScene;
 
 // What a scene call hands to its scene.
 struct TBattleCall {
@@ -67,6 +68,9 @@ public:
     std::string movie;
 
 protected:
+    // The game's field scene when one is registered: it carries teleports out itself.
+    TLcfFieldScene* Field() const;
+
     TGameContext& game_;
     bool shown_ = true;
 };

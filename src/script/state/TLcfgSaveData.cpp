@@ -6,11 +6,16 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game),
-      partyInfo(game),
-      game_(game),
-      links_(std::make_unique<TLcfgFieldLinks>()),
-      scenes_(std::make_unique<TSceneRequests>(game)) {}
+    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()),
+      scenes_(std::make_unique<TSceneRequests>(game)) {
+    Attach(game);
+    // What the skill and item rules ask of the field, answered by the field state held here: the
+    // teleport list with its escape position (entry 0), and whether that position names a map.
+    hooks.teleportDestinationCount = [this] { return teleports.Count(); };
+    hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
+    hooks.heroAboard = [this] { return party.aboard != 0; };
+    hooks.refreshMapEvents = [this] { map.RefreshPages(); };
+}
 
 void TLcfgSaveData::Attach(TGameContext& game) {
     screen.Attach(game);
@@ -32,6 +37,7 @@ void TLcfgSaveData::Reset(const TLcfDataBase& database) {
 }
 
 void TLcfgSaveData::ResetAll() {
+    header.Reset();
     system.Reset();
     screen.Reset();
     pictures.ResetSlots();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "battle/TLcfgPartyInfo.h"
 #include "battle/TLcfgPlayerItem.h"
@@ -18,6 +20,7 @@
 #include "script/commands/TSceneRequests.h"
 #include "script/state/TLcfgPicture.h"
 #include "script/state/TLcfgScreen.h"
+#include "script/state/TLcfgSaveHeader.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
 
@@ -38,8 +41,23 @@ public:
     // A new game: every state object as the game context's database starts it (the database
     // named is that one).
     void Reset(const TLcfDataBase& database);
-    // The same, in the order of the save file: system state, actors, party, then the field.
+    // The same, in the order of the save file: header, system state, actors, party, then the
+    // field.
     void ResetAll();
+
+    // The save folder + "Save%.2d.lsd".
+    std::string SavePath(int slot) const;
+    // Writes the whole state to the slot's file. The old file is replaced only once the new one
+    // is whole on disk; "Cannot create file %s" when it cannot be written.
+    void Save(int slot);
+    // False when the slot has no file. Otherwise reads the whole state; when the file cannot be
+    // read the running game stays as it was and the error ("Stream read error") is passed on.
+    bool Load(int slot);
+    // Reads only the header (everything else untouched); false when there is no readable file.
+    bool LoadHeader(int slot);
+    // The state as the bytes of a save file, and back (the same rules as Save and Load).
+    std::string SaveToBytes();
+    void LoadFromBytes(std::string_view bytes);
 
     // What the state asks of the field world and the message pool, filled in by their owners.
     TStateHooks hooks;
@@ -48,9 +66,11 @@ public:
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
 
-    // What commands ask of the scenes; the field scene installs its own.
+    // What commands ask of the scenes; a game may install its own.
     TSceneRequests& scenes() { return *scenes_; }
     void SetScenes(std::unique_ptr<TSceneRequests> scenes) { scenes_ = std::move(scenes); }
+
+    TLcfgSaveHeader header;
 
     TLcfgSystem system;
     TLcfgScreen screen;

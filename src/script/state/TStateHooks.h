@@ -12,7 +12,8 @@ namespace zan {
 class TLcfgUnitItem;
 
 struct TStateHooks {
-    // Teleport destinations registered for teleport skills, and whether an escape point is set.
+    // Entries of the teleport list (its escape position included), and whether an escape
+    // position is set.
     std::function<int32_t()> teleportDestinationCount;
     std::function<bool()> escapeDestinationSet;
     // The hero rides a vehicle.

@@ -9,6 +9,7 @@
 
 #include "script/TLcfgScriptData.h"
 #include "ui/TLcfWindow.h"
+#include "ui/window/TLcfGoldWindow.h"
 
 namespace zan {
 
@@ -61,7 +62,7 @@ public:
     TBranchSlot innSlot;
     bool reused = false;
     // Stands in for the money window until the common money window joins.
-    TLcfWindow moneyWindow;
+    TLcfGoldWindow moneyWindow;
 
 private:
     // Types what the frame allows; false when typing stopped for this frame.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TTestGame.h"
+#include "script/TScriptState.h"
+#include "script/TScriptWorld.h"
 #include "ui/TCodePage.h"
 #include "ui/message/TLcfMessagePool.h"
 #include "ui/message/TLcfMessageText.h"
@@ -143,6 +145,50 @@ TEST(MessageText, MoneyWindowAndFifthLine) {
     for (const char* line : {"2", "3", "4", "5"}) window.AddLine(line);
     EXPECT_EQ(window.LineCount(), 4);
     EXPECT_EQ(window.lines.back(), "4");
+}
+
+// A world whose hero stands at a chosen screen height.
+class THeroAt : public TScriptWorld {
+public:
+    explicit THeroAt(int32_t y) : y_(y) {}
+    int32_t HeroScreenY() override { return y_; }
+
+private:
+    int32_t y_;
+};
+
+TEST(MessageWindow, PlacedWhereTheOptionsSayAwayFromTheHero) {
+    const struct {
+        int32_t position;
+        bool autoPosition;
+        int32_t heroY;
+        int32_t transparent;
+        int windowY;
+    } cases[] = {
+        {0, false, 200, 0, 0},  {1, false, 100, 0, 80},
+        {2, false, 40, 1, 160}, {0, true, 112, 0, 160},  // a hero in the upper half sends it down
+        {1, true, 130, 0, 80},                           // in the middle band it stays
+        {2, true, 152, 1, 0},                            // low on the screen sends it up
+    };
+    for (const auto& c : cases) {
+        TTestGame test;
+        test.game().SetWorld(std::make_unique<THeroAt>(c.heroY));
+        TScriptMessageOptions options;
+        options.position = c.position;
+        options.autoPosition = c.autoPosition;
+        options.transparent = c.transparent;
+        SetScriptMessageOptions(test.game(), options);
+        TLcfMessageWindow& window = test.game().messageWindow();
+        window.Prepare();
+        EXPECT_EQ(window.y, c.windowY) << c.position << " " << c.heroY;
+        EXPECT_EQ(window.windowTransparent, c.transparent == 1);
+        EXPECT_EQ(window.openCounter, 1);  // a window that was not up opens with its animation
+    }
+    // Outside the field it is always at the bottom.
+    TTestGame battle;
+    battle.game().state().system.sceneNumber = scBattle;
+    battle.game().messageWindow().Prepare();
+    EXPECT_EQ(battle.game().messageWindow().y, 160);
 }
 
 TEST(MessagePool, FirstInFirstOut) {

@@ -1,0 +1,28 @@
+// Writes the save-file fuzzer's seeds into the folder given: saves of the fuzz game, fresh and
+// after some play.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "SaveFuzzGame.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: save_file_fuzzer_seeds FOLDER\n";
+        return 2;
+    }
+    zan::TSaveFuzzGame game;
+    zan::TLcfgSaveData& state = game.context->state();
+    const auto write = [&](const char* name) {
+        std::ofstream out(std::string(argv[1]) + "/" + name, std::ios::binary);
+        out << state.SaveToBytes();
+        return static_cast<bool>(out);
+    };
+    bool ok = write("fresh.lsd");
+    state.system.SetSwitch(5, 1);
+    state.system.SetVariable(9, 1234);
+    state.partyInfo.addGold(500);
+    state.partyInfo.addMember(2);
+    ok = write("played.lsd") && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,58 @@
+// The item list.
+#include "ui/window/TLcfItemWindow.h"
+
+#include <cstdio>
+
+#include "script/TGameContext.h"
+
+namespace zan {
+
+void TLcfItemWindow::SetupFor(std::int32_t actorId) {
+    actor = actorId;
+    columns = 2;
+    help.SetupAndRefresh(0, 0, false, 32, 320);
+    if (game().state().system.sceneNumber == scMenu) {
+        Setup(0, 32, false, 208, 320);
+    } else {
+        Setup(0, 160, false, 80, 320);
+    }
+    itemCount = game().state().partyInfo.itemKinds();
+    SetCursorActive(true);
+    Refresh();
+    ShowHelp();
+}
+
+std::int32_t TLcfItemWindow::CurrentItem() const {
+    const TLcfgPartyInfo& party = const_cast<TLcfItemWindow*>(this)->game().state().partyInfo;
+    return index < party.itemKinds() ? party.itemIdAt(index) : 0;
+}
+
+bool TLcfItemWindow::Usable(std::int32_t itemId) const {
+    // Outside battle the party's rule; an actor's own rule joins with the battle.
+    return const_cast<TLcfItemWindow*>(this)->game().state().partyInfo.isItemUsableNow(itemId);
+}
+
+void TLcfItemWindow::DrawItem(int n, int ix, int iy) {
+    const TLcfgPartyInfo& party = game().state().partyInfo;
+    if (n >= party.itemKinds()) return;
+    const std::int32_t id = party.itemIdAt(n);
+    const TLcfItemItem* item = game().database().items.FindById(id);
+    const int color = Usable(id) ? 0 : 3;
+    if (item) DrawText(ix, iy, false, color, item->name);
+    char count[16];
+    std::snprintf(count, sizeof count, ": %2d", static_cast<int>(party.itemCountAt(n)));
+    DrawText(ix + 120, iy, false, color, count);
+}
+
+void TLcfItemWindow::ShowHelp() {
+    const TLcfItemItem* item = game().database().items.FindById(CurrentItem());
+    help.SetText(item ? std::string_view(item->description) : std::string_view());
+}
+
+void TLcfItemWindow::Update() {
+    TLcfWindow::Update();
+    help.Update();
+    if (IsOpen()) ShowHelp();
+}
+
+}  // namespace zan

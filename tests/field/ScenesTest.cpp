@@ -1,0 +1,120 @@
+// The title, the new game into the field, the field's picture and the game over, on a game
+// folder the test writes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../ui/FixtureArt.h"
+#include "FixtureGame.h"
+#include "TTestGame.h"
+#include "app/core/VeloraExceptions.h"
+#include "field/TLcfFieldScene.h"
+#include "field/TLcfGameOverScene.h"
+#include "field/TLcfTitleScene.h"
+
+namespace zan {
+namespace {
+
+class ScenesTest : public testing::Test {
+protected:
+    // One folder per test process (tests run in parallel), removed when the process ends.
+    static std::string Folder() {
+        static const std::string folder = [] {
+            const std::string path = (std::filesystem::temp_directory_path() /
+                                      ("zan-scenes-game-" + std::to_string(getpid())))
+                                         .string();
+            std::atexit([] {
+                std::error_code error;
+                std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                                ("zan-scenes-game-" + std::to_string(getpid())),
+                                            error);
+            });
+            return WriteFixtureGame(path);
+        }();
+        return folder;
+    }
+
+    ScenesTest() : game({.gameFolder = Folder(), .seed = 0, .codePage = 1252}) {
+        game.game().showLogos = false;
+        game.game().input().Start();
+        game.game().SetScene(scField, &field);
+        game.game().SetScene(scTitle, &title);
+        game.game().SetScene(scGameOver, &gameOver);
+        game.game().board().SetBrightness(0);
+    }
+
+    // A main-loop frame of the current scene, with the given buttons pressed.
+    void Frame(std::uint16_t pressed = 0) {
+        TGameContext& g = game.game();
+        const std::uint8_t number = g.state().system.sceneNumber;
+        ++g.state().system.frameCount;
+        g.input().Poll();
+        g.input().pressedButtons |= pressed;
+        g.input().repeatButtons |= pressed;
+        TLcfScene* scene = g.scene(number);
+        scene->Update();
+        if (g.state().system.sceneNumber != number) return;
+        scene->Draw();
+        g.draw().WaitFrame();
+    }
+
+    TTestGame game;
+    TLcfFieldScene field{game.game()};
+    TLcfTitleScene title{game.game()};
+    TLcfGameOverScene gameOver{game.game()};
+};
+
+TEST_F(ScenesTest, TitleWindowSizeAndContinueRule) {
+    game.game().state().system.sceneNumber = scTitle;
+    Frame();
+    // "New Game", "Continue", "Shutdown": 8 bytes at most, 6 × 8 + 16 wide.
+    EXPECT_EQ(title.window.width, 64);
+    EXPECT_EQ(title.window.x, 128);
+    EXPECT_EQ(title.window.y, 148);
+    EXPECT_FALSE(title.continueEnabled);
+    EXPECT_FALSE(title.window.commands[1].enabled);
+    for (int i = 0; i < 8; ++i) Frame();
+    EXPECT_TRUE(title.window.IsOpen());
+    ExpectGolden(game.game().board(), "field", "title");
+}
+
+TEST_F(ScenesTest, NewGameEntersTheFieldAtTheStartAndTheHeroWalks) {
+    TGameContext& g = game.game();
+    g.state().system.sceneNumber = scTitle;
+    for (int i = 0; i < 10; ++i) Frame();
+    Frame(btDecision);
+    EXPECT_EQ(g.state().system.sceneNumber, scField);
+    EXPECT_EQ(g.state().party.mapId, 1);
+    EXPECT_EQ(g.state().party.x, 8);
+    EXPECT_EQ(g.board().brightness(), 100);
+    Frame();  // the field's first update fades in (already lit)
+    ExpectGolden(g.board(), "field", "field_start");
+
+    // Walk right for a second.
+    TKeySet right;
+    right.Set(TKey::Right);
+    game.platform.SetHeldKeys(right);
+    for (int i = 0; i < 60; ++i) Frame();
+    game.platform.SetHeldKeys({});
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_GT(g.state().party.x, 8);
+    ExpectGolden(g.board(), "field", "field_walked");
+}
+
+TEST_F(ScenesTest, GameOverShowsItsPictureThenResets) {
+    TGameContext& g = game.game();
+    g.state().system.sceneNumber = scGameOver;
+    Frame();
+    EXPECT_TRUE(gameOver.prepared);
+    EXPECT_EQ(g.board().brightness(), 100);
+    ExpectGolden(g.board(), "field", "game_over");
+    EXPECT_THROW(Frame(btDecision), EVeloraDrawReset);
+    EXPECT_FALSE(gameOver.prepared);
+}
+
+}  // namespace
+}  // namespace zan

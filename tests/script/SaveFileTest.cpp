@@ -1,0 +1,138 @@
+// Save files: a saved game reads back as it was; broken files are refused without touching the
+// running game; a write that cannot finish leaves the old save; the header alone for the screens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TTestGame.h"
+#include "data/StreamUtils.h"
+
+namespace zan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the demo game in a folder of the running test's own, so saves do not meet.
+fs::path FreshGame() {
+    const fs::path folder =
+        fs::path(ZAN_TEST_WORK) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"ZAN_RT.ldb", "ZAN_RT.lmt", "Map0001.lmu", "ZAN_RT.ini"}) {
+        fs::copy_file(fs::path(ZAN_DEMO_GAME) / name, folder / name);
+    }
+    return folder;
+}
+
+std::unique_ptr<TTestGame> Game(const fs::path& folder) {
+    TTestGameOptions options;
+    options.gameFolder = folder.string();
+    return std::make_unique<TTestGame>(options);
+}
+
+// Some play: a switch, a variable, money, a position.
+void Play(TLcfgSaveData& state) {
+    state.system.SetSwitch(3, 1);
+    state.system.SetVariable(2, -40);
+    state.partyInfo.addGold(250);
+    state.party.SetPosition(1, 4, 6);
+}
+
+TEST(SaveFile, ASavedGameReadsBackAsItWas) {
+    const fs::path folder = FreshGame();
+    auto test = Game(folder);
+    TLcfgSaveData& state = test->game().state();
+    Play(state);
+    state.Save(1);
+    const std::string saved = state.SaveToBytes();
+    ASSERT_TRUE(fs::exists(folder / "Save01.lsd"));
+
+    auto other = Game(folder);
+    ASSERT_TRUE(other->game().state().Load(1));
+    EXPECT_EQ(other->game().state().SaveToBytes(), saved);
+    EXPECT_EQ(other->game().state().partyInfo.gold, 250);
+    EXPECT_EQ(other->game().state().header.leaderLevel, 1);
+    EXPECT_GT(other->game().state().header.saveTime, 40000.0);  // a date after 2009
+    EXPECT_FALSE(other->game().state().Load(2));                // no such slot
+}
+
+TEST(SaveFile, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
+    const fs::path folder = FreshGame();
+    auto test = Game(folder);
+    TLcfgSaveData& state = test->game().state();
+    Play(state);
+    const std::string whole = state.SaveToBytes();
+    state.partyInfo.addGold(1);  // the running game now differs from the file
+    const std::string running = state.SaveToBytes();
+
+    // Every cut at a chunk boundary and inside each chunk's length, then some garbage.
+    std::vector<std::string> broken;
+    std::size_t headerEnd = 0;  // a cut after the header still shows it on the save screens
+    TReadStream in(whole);
+    CheckSignature(in, "LcfSaveData");
+    while (!in.AtEnd()) {
+        broken.push_back(whole.substr(0, in.Position() + 1));
+        const uint32_t id = ReadVarInt(in);
+        const uint32_t length = ReadVarInt(in);
+        broken.push_back(whole.substr(0, in.Position() + length / 2));
+        in.Skip(length);
+        if (id == 100) headerEnd = in.Position();
+    }
+    broken.push_back("");
+    broken.push_back("LcfSaveData");
+    broken.push_back(std::string("\x0bLcfSaveDatX", 12));
+    broken.push_back(std::string("\x0bLcfSaveData\x64\xff\xff\xff\xff\x0f", 18));
+    for (const std::string& bytes : broken) {
+        std::ofstream(folder / "Save05.lsd", std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_THROW(state.Load(5), std::exception) << bytes.size() << " bytes";
+        EXPECT_EQ(state.SaveToBytes(), running) << bytes.size() << " bytes";
+        const bool wholeHeader =
+            bytes.size() >= headerEnd && bytes.starts_with(whole.substr(0, headerEnd));
+        EXPECT_EQ(state.LoadHeader(5), wholeHeader) << bytes.size() << " bytes";
+    }
+}
+
+TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
+    const fs::path folder = FreshGame();
+    auto test = Game(folder);
+    TLcfgSaveData& state = test->game().state();
+    state.Save(2);
+    const std::string old = ReadWholeFile((folder / "Save02.lsd").string());
+    // The temporary file's place is taken, so the new save cannot be written.
+    fs::create_directories(folder / ("Save02.lsd.tmp" + std::to_string(getpid())) / "taken");
+    Play(state);
+    try {
+        state.Save(2);
+        FAIL() << "the save was reported as written";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + (folder / "Save02.lsd").string());
+    }
+    EXPECT_EQ(ReadWholeFile((folder / "Save02.lsd").string()), old);
+}
+
+TEST(SaveFile, TheHeaderAloneLeavesTheGameAlone) {
+    const fs::path folder = FreshGame();
+    auto test = Game(folder);
+    TLcfgSaveData& state = test->game().state();
+    Play(state);
+    state.Save(3);
+    state.partyInfo.addGold(7);
+    state.header.Reset();
+    const std::string running = state.SaveToBytes();
+    ASSERT_TRUE(state.LoadHeader(3));
+    EXPECT_FALSE(state.header.leaderName.empty());
+    // Only the header changed.
+    TLcfgSaveHeader header;
+    header.Assign(state.header);
+    state.header.Reset();
+    EXPECT_EQ(state.SaveToBytes(), running);
+    EXPECT_EQ(header.FaceName(1), "");  // a party of one has one face
+    EXPECT_EQ(header.FaceName(7), "");
+    std::ofstream(folder / "Save04.lsd", std::ios::binary);  // empty
+    EXPECT_FALSE(state.LoadHeader(4));
+    EXPECT_FALSE(state.LoadHeader(9));  // missing
+}
+
+}  // namespace
+}  // namespace zan
