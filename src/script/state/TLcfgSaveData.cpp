@@ -6,7 +6,10 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game), partyInfo(game), game_(game), links_(std::make_unique<TLcfgFieldLinks>()),
+    : system(game),
+      partyInfo(game),
+      game_(game),
+      links_(std::make_unique<TLcfgFieldLinks>()),
       scenes_(std::make_unique<TSceneRequests>(game)) {
     Attach(game);
     // What the skill and item rules ask of the field, answered by the field state held here: the
@@ -15,6 +18,9 @@ TLcfgSaveData::TLcfgSaveData(TGameContext& game)
     hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
     hooks.heroAboard = [this] { return party.aboard != 0; };
     hooks.refreshMapEvents = [this] { map.RefreshPages(); };
+    hooks.flashScreen = [this](int red, int green, int blue, int strength, int frames) {
+        screen.Flash(red, green, blue, strength, frames);
+    };
 }
 
 void TLcfgSaveData::Attach(TGameContext& game) {

@@ -19,8 +19,8 @@
 #include "script/TLcfgScripter.h"
 #include "script/commands/TSceneRequests.h"
 #include "script/state/TLcfgPicture.h"
-#include "script/state/TLcfgScreen.h"
 #include "script/state/TLcfgSaveHeader.h"
+#include "script/state/TLcfgScreen.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
 
