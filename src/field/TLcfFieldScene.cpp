@@ -11,8 +11,8 @@ namespace zan {
 
 namespace {
 
-// The field's frame meets the message window and the interpreter here; the timer, screen
-// effects and pictures join the same way when they exist (these do nothing yet).
+// The field's frame meets the message window, the interpreter, the screen effects and the
+// pictures here; the timer joins the same way when it exists (it does nothing yet).
 struct TFieldSeams {
     static TLcfMessageWindow& Message(TGameContext& g) { return g.messageWindow(); }
     static bool MessageWindowClosing(TGameContext& g) { return Message(g).IsClosing(); }
@@ -24,11 +24,20 @@ struct TFieldSeams {
     }
     static void UpdateMessageWindow(TGameContext& g) { Message(g).Update(); }
     static void UpdateTimer(TGameContext&) {}
-    static void UpdateScreenEffects(TGameContext&) {}
-    static void UpdatePictures(TGameContext&) {}
+    static void UpdateScreenEffects(TGameContext& g) { g.state().screen.Update(); }
+    static void UpdatePictures(TGameContext& g) { g.state().pictures.UpdateAll(); }
     static void StepInterpreter(TGameContext& g) { g.state().scripter.Step(g); }
-    static void DrawEffectsPicturesAndMessage(TGameContext& g) { Message(g).Draw(); }
-    static void MapChanged(TGameContext&) {}  // flash off, map animation stopped, pictures erased
+    static void DrawEffectsPicturesAndMessage(TGameContext& g) {
+        TLcfgScreen& screen = g.state().screen;
+        screen.DrawWeather(g.board());
+        g.state().pictures.DrawAll(g.board(), screen);
+        Message(g).Draw();
+    }
+    static void MapChanged(TGameContext& g) {
+        g.state().screen.Flash(0, 0, 0, 0, 0);
+        g.state().screen.StopMapAnimation();
+        g.state().pictures.EraseAll();
+    }
     static void RecoverParty(TGameContext&) {}
     static bool PartyAllDown(TGameContext&) { return false; }
     static void ClearFace(TGameContext& g) { zan::ClearFace(g); }
@@ -88,6 +97,13 @@ void TLcfFieldScene::Update() {
 
 void TLcfFieldScene::Draw() {
     forceDrawNextFrame = false;
+    const TLcfgScreen& screen = game().state().screen;
+    renderer_.toneRed = screen.TintRed();
+    renderer_.toneGreen = screen.TintGreen();
+    renderer_.toneBlue = screen.TintBlue();
+    renderer_.toneGray = screen.TintSaturation();
+    renderer_.shakeX = screen.ShakeX();
+    renderer_.shakeY = screen.ShakeY();
     renderer_.Draw();
     TFieldSeams::DrawEffectsPicturesAndMessage(game());
 }

@@ -49,6 +49,8 @@ public:
     bool MessageShown() override;
     std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
     bool TestPlay() override;
+    // The weather, whole-screen animations and pictures that move with the map follow it.
+    void CameraScrolled(int32_t dx, int32_t dy) override;
 
 private:
     TGameContext& game_;

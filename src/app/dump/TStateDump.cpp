@@ -24,6 +24,7 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
         DumpParty(*game, out);
         DumpField(*game, out);
         DumpScript(*game, out);
+        DumpScreen(*game, out);
     }
     out.EndObject();
     return out.Text() + "\n";

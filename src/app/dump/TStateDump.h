@@ -26,5 +26,7 @@ void DumpParty(TGameContext& game, TJsonWriter& out);
 void DumpField(TGameContext& game, TJsonWriter& out);
 // "message" (the message window's lines as added) and "interpreter" (the foreground one).
 void DumpScript(TGameContext& game, TJsonWriter& out);
+// "screen" (tone, flash, shake offset, weather and its strength) and "pictures" (the shown ones).
+void DumpScreen(TGameContext& game, TJsonWriter& out);
 
 }  // namespace zan

@@ -17,7 +17,10 @@
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
 #include "script/TLcfgScripter.h"
+#include "script/commands/TSceneRequests.h"
+#include "script/state/TLcfgPicture.h"
 #include "script/state/TLcfgSaveHeader.h"
+#include "script/state/TLcfgScreen.h"
 #include "script/state/TLcfgSystem.h"
 #include "script/state/TStateHooks.h"
 
@@ -63,9 +66,15 @@ public:
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
 
+    // What commands ask of the scenes; a game may install its own.
+    TSceneRequests& scenes() { return *scenes_; }
+    void SetScenes(std::unique_ptr<TSceneRequests> scenes) { scenes_ = std::move(scenes); }
+
     TLcfgSaveHeader header;
 
     TLcfgSystem system;
+    TLcfgScreen screen;
+    TLcfgPicture pictures;
     TLcfgPlayer actors;
     TLcfgPartyInfo partyInfo;
     // The foreground interpreter.
@@ -82,6 +91,7 @@ public:
 private:
     TGameContext& game_;
     std::unique_ptr<TLcfgFieldLinks> links_;
+    std::unique_ptr<TSceneRequests> scenes_;
 };
 
 }  // namespace zan

@@ -16,12 +16,6 @@ constexpr std::string_view kSaveSignature = "LcfSaveData";
 constexpr int32_t kFirstChunk = 100;
 constexpr int32_t kLastChunk = 114;
 
-// A record with no chunks: what is stored for an object this program keeps no state of yet.
-class TEmptyRecord : public TCatalogBaseItem {
-public:
-    void DescribeChunk(int32_t, TCatalogVarData&, bool) override {}
-};
-
 }  // namespace
 
 std::string TLcfgSaveData::SavePath(int slot) const {
@@ -31,7 +25,6 @@ std::string TLcfgSaveData::SavePath(int slot) const {
 }
 
 std::string TLcfgSaveData::SaveToBytes() {
-    TEmptyRecord screen, pictures;
     TWriteStream out;
     WriteVarString(out, kSaveSignature);
     TWriteStream scratch;
@@ -110,6 +103,12 @@ void TLcfgSaveData::LoadFromBytes(std::string_view bytes) {
                     break;
                 case 101:
                     system.LoadFromStream(chunk);
+                    break;
+                case 102:
+                    screen.LoadFromStream(chunk);
+                    break;
+                case 103:
+                    pictures.LoadFromStream(chunk);
                     break;
                 case 104:
                     party.LoadFromStream(chunk);

@@ -1,0 +1,97 @@
+// The whole-screen effects: tint with its fade, flash, shake, a battle animation on the map, and
+// rain or snow.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "data/TCatalogBaseItem.h"
+#include "graphics/TVeloraSheet.h"
+
+namespace zan {
+
+class TGameContext;
+class TVeloraBoard;
+
+enum TWeatherKind : int32_t { wkNone = 0, wkRain = 1, wkSnow = 2 };
+
+class TLcfgScreen : public TCatalogBaseItem {
+public:
+    static constexpr int kParticles = 100;
+
+    TLcfgScreen();
+    void Attach(TGameContext& game) { game_ = &game; }
+    void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
+    void Reset() override;
+
+    void Tint(int32_t red, int32_t green, int32_t blue, int32_t saturation, int32_t frames);
+    void Flash(int32_t red, int32_t green, int32_t blue, int32_t strength, int32_t frames);
+    void Shake(int32_t strength, int32_t speed, int32_t frames);
+    void ShowMapAnimation(int32_t animation, int32_t target, bool wholeScreen);
+    void StopMapAnimation() { animationPlaying = 0; }
+    void SetWeather(int32_t kind, int32_t strength);
+    // The map's picture moved by n (1/16 pixel) in a direction (the camera the other way); each
+    // returns how many whole screens were crossed.
+    int32_t ShiftUp(int32_t n);
+    int32_t ShiftDown(int32_t n);
+    int32_t ShiftLeft(int32_t n);
+    int32_t ShiftRight(int32_t n);
+
+    int32_t TintRed() const;
+    int32_t TintGreen() const;
+    int32_t TintBlue() const;
+    int32_t TintSaturation() const;
+    int32_t FlashStrength() const;
+    int32_t ShakeX() const { return shakeOffset; }
+    int32_t ShakeY() const { return shakeOffsetY; }
+    // Frames a map animation plays (2 per animation frame); 0 for an unknown animation.
+    int32_t MapAnimationFrames(int32_t animation) const;
+
+    // Applies the current tint and flash to a sheet's colour control.
+    void ApplyColors(TVeloraSheet& sheet) const;
+
+    void Update();
+    void DrawWeather(TVeloraBoard& board);
+
+    // Persisted.
+    int32_t tintTargetRed = 100, tintTargetGreen = 100, tintTargetBlue = 100;
+    int32_t tintTargetSaturation = 100;
+    double tintRed = 100, tintGreen = 100, tintBlue = 100, tintSaturation = 100;
+    int32_t tintFramesLeft = 0;
+    int32_t flashRed = 0, flashGreen = 0, flashBlue = 0;
+    double flashStrength = 0;
+    int32_t flashFramesLeft = 0;
+    int32_t shakeStrength = 0;
+    int32_t shakeSpeed = 0;
+    int32_t shakeOffset = 0;
+    int32_t shakeOffsetY = 0;
+    int32_t shakeFramesLeft = 0;
+    int32_t layerX = 0;  // 1/16 pixel, 0 to 5119
+    int32_t layerY = 0;  // 1/16 pixel, 0 to 2559
+    int32_t animationId = 0;
+    int32_t animationTarget = 0;
+    int32_t animationCounter = 0;
+    uint8_t animationPlaying = 0;
+    uint8_t animationWholeScreen = 0;
+    int32_t weather = wkNone;
+    int32_t weatherStrength = 0;
+
+    struct TParticle {
+        int32_t life = 0;
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    std::array<TParticle, kParticles> particles{};
+
+private:
+    void RandomizeParticles();
+    int32_t Random(int32_t n);
+    void StepAnimation();
+    void StepWeather();
+
+    TGameContext* game_ = nullptr;
+    // Colour 1 white, 0 transparent: the raindrop in rows 0 to 23, the snowflake at (0, 24).
+    TVeloraSheet particleSheet_;
+};
+
+}  // namespace zan

@@ -1,0 +1,171 @@
+// The map, screen and system commands: the waits they set, the move route's flags, the view's
+// pan and return, key input, teleports from either kind of interpreter, and map settings.
+#include <gtest/gtest.h>
+
+#include "ScriptFixtures.h"
+#include "TTestGame.h"
+#include "script/TLcfgRegularScripter.h"
+#include "script/TLcfgScripter.h"
+#include "script/TScriptState.h"
+#include "script/commands/TCommandTable.h"
+
+namespace zan {
+namespace {
+
+class TCommandGame {
+public:
+    TCommandGame() { test.game().state().ResetAll(); }
+    TGameContext& game() { return test.game(); }
+    // Runs one command line on `scripter` (the foreground interpreter unless given).
+    void Run(const TLineSpec& spec, TLcfgBaseScripter* scripter = nullptr) {
+        TLcfgBaseScripter& s = scripter ? *scripter : game().state().scripter;
+        s.Start(0, Script({spec}));
+        TLcfgScriptData& frame = s.Top();
+        const TLcfEventScriptLine& line = frame.LineAt(0);
+        const TCommandRow* row = FindCommand(line.code);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->handler, nullptr) << line.code;
+        frame.programCounter = 1;
+        TScriptCall call{game(), s, frame, line, 0};
+        row->handler(call);
+    }
+    TTestGame test;
+};
+
+TEST(MapScreenCommands, WaitsTheyLeave) {
+    const struct {
+        TLineSpec line;
+        int32_t wait;
+    } cases[] = {
+        {{11030, 0, {0, 0, 0, 100, 0, 1}}, 1},  // a tint over no time still waits a frame
+        {{11030, 0, {0, 0, 0, 100, 10, 1}}, 60},
+        {{11030, 0, {0, 0, 0, 100, 10, 0}}, 0},
+        {{11040, 0, {31, 31, 31, 31, 5, 1}}, 30},
+        {{11050, 0, {3, 3, 2, 1}}, 12},
+        {{11120, 0, {1, 0, 0, 0, 0, 100, 0, 0, 100, 100, 100, 100, 0, 0, 7, 1}}, 42},
+        {{11320, 0, {10001, 31, 0, 0, 31, 4, 1}}, 24},
+        {{11410, 0, {0}}, 1},
+        {{11410, 0, {15}}, 90},
+    };
+    for (const auto& c : cases) {
+        TCommandGame g;
+        g.Run(c.line);
+        EXPECT_EQ(g.game().state().scripter.waitCounter, c.wait) << c.line.code;
+    }
+}
+
+TEST(MapScreenCommands, MoveRouteFlags) {
+    const struct {
+        std::initializer_list<int32_t> params;
+        bool active;
+        int32_t frequency;
+        uint8_t repeat, skip;
+    } cases[] = {
+        {{10001, 5, 0, 0, 1, 1}, true, 5, 0, 0},
+        {{10001, 3, 1, 0, 1}, true, 3, 1, 0},
+        {{10001, 8, 0, 1, 2, 0}, true, 8, 0, 1},
+        {{10001, 7, 1, 1}, false, 2, 0, 0},  // no moves: any forced route ends
+    };
+    for (const auto& c : cases) {
+        TCommandGame g;
+        g.Run({11330, 0, c.params});
+        const TLcfgParty& hero = g.game().state().party;
+        EXPECT_EQ(hero.forcedRouteActive != 0, c.active);
+        EXPECT_EQ(hero.moveFrequency, c.frequency);
+        if (!c.active) continue;
+        EXPECT_EQ(hero.forcedRoute.repeat, c.repeat);
+        EXPECT_EQ(hero.forcedRoute.skipBlocked, c.skip);
+    }
+    // A route already running is ended by an empty one, and the frequency comes back.
+    TCommandGame g;
+    g.Run({11330, 0, {10001, 6, 0, 0, 1}});
+    g.Run({11330, 0, {10001, 6, 0, 0}});
+    EXPECT_EQ(g.game().state().party.forcedRouteActive, 0);
+    EXPECT_EQ(g.game().state().party.moveFrequency, 2);
+}
+
+TEST(MapScreenCommands, PanAndReturn) {
+    TCommandGame g;
+    TLcfgParty& hero = g.game().state().party;
+    g.Run({11060, 0, {0}});
+    EXPECT_EQ(hero.cameraFollows, 0);
+    g.Run({11060, 0, {1}});
+    EXPECT_EQ(hero.cameraFollows, 1);
+    g.Run({11060, 0, {2, 1, 3, 4, 1}});
+    EXPECT_EQ(g.game().state().scripter.waitCounter, hero.PanFramesLeft());
+    EXPECT_GT(hero.PanFramesLeft(), 0);
+    EXPECT_NE(hero.panTargetX, TLcfgParty::kCameraX);
+    g.Run({11060, 0, {3, 0, 0, 4, 0}});
+    EXPECT_EQ(g.game().state().scripter.waitCounter, 0);
+    EXPECT_EQ(hero.panTargetX, TLcfgParty::kCameraX);
+    EXPECT_EQ(hero.panTargetY, TLcfgParty::kCameraY);
+}
+
+TEST(MapScreenCommands, KeyInput) {
+    TCommandGame g;
+    SetVariable(g.game(), 4, 77);
+    g.Run({11610, 0, {4, 0, 1, 1, 1}});
+    EXPECT_EQ(Variable(g.game(), 4), 0);  // no key held
+    g.Run({11610, 0, {5, 1, 1, 0, 1}});
+    const TLcfgScripter& s = g.game().state().scripter;
+    EXPECT_EQ(s.awaitingKey, 1);
+    EXPECT_EQ(s.keyInputVariable, 5);
+    EXPECT_EQ(s.keyInputDirections, 1);
+    EXPECT_EQ(s.keyInputDecision, 0);
+    EXPECT_EQ(s.keyInputCancel, 1);
+}
+
+TEST(MapScreenCommands, TeleportFromAParallelProcessWaitsForTheField) {
+    TCommandGame g;
+    TLcfgRegularScripter parallel;
+    g.Run({10810, 0, {0, 4, 6}}, &parallel);
+    const TSceneRequests& scenes = g.game().state().scenes();
+    EXPECT_TRUE(scenes.teleportRequested);
+    EXPECT_EQ(scenes.teleportX, 4);
+    EXPECT_NE(g.game().state().party.x, 4);
+    EXPECT_TRUE(parallel.IsRunning());
+}
+
+TEST(MapScreenCommands, SubstitutedTilesChain) {
+    TCommandGame g;
+    g.Run({11750, 0, {0, 3, 4}});
+    g.Run({11750, 0, {0, 4, 5}});
+    const TLcfgMap& map = g.game().state().map;
+    EXPECT_EQ(map.lowerSubstitution[3], 5);
+    EXPECT_EQ(map.lowerSubstitution[4], 5);
+    EXPECT_EQ(map.upperSubstitution[3], 3);
+}
+
+TEST(MapScreenCommands, PicturesAndPermissions) {
+    TCommandGame g;
+    g.Run({11130, 0, {21}});  // a slot that does not exist is ignored
+    g.Run({11930, 0, {0}});
+    g.Run({11960, 0, {0}});
+    g.Run({11820, 0, {0}});
+    g.Run({11840, 0, {0}});
+    const TLcfgSystem& system = g.game().state().system;
+    EXPECT_EQ(system.saveAllowed, 0);
+    EXPECT_EQ(system.menuAllowed, 0);
+    EXPECT_EQ(system.teleportAllowed, 0);
+    EXPECT_EQ(system.escapeAllowed, 0);
+    g.Run({11070, 0, {2, 1}});
+    EXPECT_EQ(g.game().state().screen.weather, 2);
+    g.Run({11830, 0, {3, 4, 5, 1, 9}});
+    const TLcfgTeleportItem& escape = g.game().state().teleports.EscapePosition();
+    EXPECT_EQ(escape.targetMap, 3);
+    EXPECT_EQ(escape.switchId, 9);
+}
+
+TEST(MapScreenCommands, ShopAndBattleWithoutTheirScenesEndAsLeftAlone) {
+    TCommandGame g;
+    g.Run({10720, 0, {0, 1, 0, 0, 7, 8}});
+    EXPECT_EQ(g.game().state().scenes().shop.items, (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);  // did not trade
+    g.Run({10710, 0, {0, 3, 0, 1, 0, 0}});
+    EXPECT_EQ(g.game().state().scenes().battle.troopId, 3);
+    EXPECT_EQ(g.game().state().scripter.endOnEscape, 1);
+    EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);  // escaped
+}
+
+}  // namespace
+}  // namespace zan
