@@ -41,7 +41,7 @@ struct TReadNotes {
 class TReadStream {
 public:
     TReadStream(const void* bytes, size_t length)
-        : data(static_cast<const uint8_t*>(bytes)), size(length) {}
+        : data_(static_cast<const uint8_t*>(bytes)), size_(length) {}
     explicit TReadStream(std::string_view bytes) : TReadStream(bytes.data(), bytes.size()) {}
     explicit TReadStream(std::span<const uint8_t> bytes)
         : TReadStream(bytes.data(), bytes.size()) {}
@@ -49,28 +49,28 @@ public:
     requires std::same_as<T, std::string>
     explicit TReadStream(T&&) = delete;  // would view a temporary string
 
-    size_t Position() const { return pos; }
-    size_t Size() const { return size; }
-    size_t Remaining() const { return size - pos; }
-    bool AtEnd() const { return pos >= size; }
+    size_t Position() const { return pos_; }
+    size_t Size() const { return size_; }
+    size_t Remaining() const { return size_ - pos_; }
+    bool AtEnd() const { return pos_ >= size_; }
 
     void Seek(size_t position) {
-        if (position > size) throw EStreamReadError();
-        pos = position;
+        if (position > size_) throw EStreamReadError();
+        pos_ = position;
     }
     void Skip(size_t count) {
         if (count > Remaining()) throw EStreamReadError();
-        pos += count;
+        pos_ += count;
     }
     uint8_t ReadByte() {
-        if (pos >= size) throw EStreamReadError();
-        return data[pos++];
+        if (pos_ >= size_) throw EStreamReadError();
+        return data_[pos_++];
     }
     // The next count bytes, which must be there; moves past them.
     std::span<const uint8_t> Take(size_t count) {
         if (count > Remaining()) throw EStreamReadError();
-        std::span<const uint8_t> part(data + pos, count);
-        pos += count;
+        std::span<const uint8_t> part(data_ + pos_, count);
+        pos_ += count;
         return part;
     }
     void ReadBytes(void* out, size_t count) {
@@ -96,25 +96,25 @@ public:
     TReadNotes* notes = nullptr;
 
 private:
-    const uint8_t* data;
-    size_t size;
-    size_t pos = 0;
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
 };
 
 // A growing in-memory writer.
 class TWriteStream {
 public:
-    void WriteByte(uint8_t b) { buffer.push_back(static_cast<char>(b)); }
+    void WriteByte(uint8_t b) { buffer_.push_back(static_cast<char>(b)); }
     void WriteBytes(const void* bytes, size_t count) {
-        buffer.append(static_cast<const char*>(bytes), count);
+        buffer_.append(static_cast<const char*>(bytes), count);
     }
-    size_t Size() const { return buffer.size(); }
-    void Clear() { buffer.clear(); }
-    const std::string& Bytes() const { return buffer; }
-    std::string Release() { return std::move(buffer); }
+    size_t Size() const { return buffer_.size(); }
+    void Clear() { buffer_.clear(); }
+    const std::string& Bytes() const { return buffer_; }
+    std::string Release() { return std::move(buffer_); }
 
 private:
-    std::string buffer;
+    std::string buffer_;
 };
 
 // Number of bytes the variable-length form of value takes (1 to 5).

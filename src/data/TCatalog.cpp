@@ -6,7 +6,7 @@
 namespace zan {
 
 std::unique_ptr<TCatalogItem> TCatalog::CreateItem(int32_t id) const {
-    std::unique_ptr<TCatalogItem> item = factory();
+    std::unique_ptr<TCatalogItem> item = factory_();
     item->SetId(id);
     item->Created();  // a new record already equals a reset one
     return item;
@@ -89,35 +89,35 @@ TCatalogItem& TCatalog::FindOrCreate(int32_t id) {
     return *items.back();
 }
 
-TCatalog::TLoader::TLoader(TCatalog& target, uint32_t count) : list(target), expected(count) {
-    list.items.reserve(list.items.size() + count);
+TCatalog::TLoader::TLoader(TCatalog& target, uint32_t count) : list_(target), expected_(count) {
+    list_.items.reserve(list_.items.size() + count);
 }
 
 void TCatalog::TLoader::Index(TCatalogItem* item) {
-    size_t mask = slots.size() - 1;
+    size_t mask = slots_.size() - 1;
     size_t at = static_cast<uint32_t>(item->id) * 2654435761u & mask;
-    while (slots[at]) at = (at + 1) & mask;
-    slots[at] = item;
+    while (slots_[at]) at = (at + 1) & mask;
+    slots_[at] = item;
 }
 
 TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
-    auto& entries = list.items;
+    auto& entries = list_.items;
     created = true;
-    if (mode == lmAscending) {
+    if (mode_ == lmAscending) {
         if (entries.empty() || id > entries.back()->id) {
-            entries.push_back(list.CreateItem(id));
+            entries.push_back(list_.CreateItem(id));
             return *entries.back();
         }
         created = false;
-        if (TCatalogItem* found = list.FindById(id)) return *found;
+        if (TCatalogItem* found = list_.FindById(id)) return *found;
         created = true;
-        mode = lmDescending;
-        sortedCount = entries.size();
-        entries.push_back(list.CreateItem(id));
+        mode_ = lmDescending;
+        sortedCount_ = entries.size();
+        entries.push_back(list_.CreateItem(id));
         return *entries.back();
     }
-    auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount);
-    if (mode == lmDescending) {
+    auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
+    if (mode_ == lmDescending) {
         if (id < entries.back()->id) {
             // Below every new id so far, so at most one of the ascending start.
             auto at = std::lower_bound(entries.begin(), sorted, id,
@@ -126,36 +126,36 @@ TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
                 created = false;
                 return **at;
             }
-            entries.push_back(list.CreateItem(id));
+            entries.push_back(list_.CreateItem(id));
             return *entries.back();
         }
         // From here on ids come in any order: index every entry there is or will be, with
         // the table at most half full.
-        mode = lmAny;
+        mode_ = lmAny;
         size_t size = 16;
-        while (size < 2 * (entries.size() + expected)) size *= 2;
-        slots.assign(size, nullptr);
+        while (size < 2 * (entries.size() + expected_)) size *= 2;
+        slots_.assign(size, nullptr);
         for (const auto& item : entries) Index(item.get());
     }
-    size_t mask = slots.size() - 1;
-    for (size_t at = static_cast<uint32_t>(id) * 2654435761u & mask; slots[at];
+    size_t mask = slots_.size() - 1;
+    for (size_t at = static_cast<uint32_t>(id) * 2654435761u & mask; slots_[at];
          at = (at + 1) & mask) {
-        if (slots[at]->id == id) {
+        if (slots_[at]->id == id) {
             created = false;
-            return *slots[at];
+            return *slots_[at];
         }
     }
-    entries.push_back(list.CreateItem(id));
+    entries.push_back(list_.CreateItem(id));
     Index(entries.back().get());
     return *entries.back();
 }
 
 void TCatalog::TLoader::Finish() {
-    auto& entries = list.items;
-    if (mode == lmAscending) return;
-    if (mode == lmDescending) {
+    auto& entries = list_.items;
+    if (mode_ == lmAscending) return;
+    if (mode_ == lmDescending) {
         // The new entries, reversed, merge with the ascending start.
-        auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+        auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
         std::reverse(sorted, entries.end());
         std::inplace_merge(entries.begin(), sorted, entries.end(),
                            [](const auto& a, const auto& b) { return a->id < b->id; });
@@ -192,7 +192,7 @@ void TCatalog::ResetEntries(int32_t count) {
 }
 
 void TCatalog::LookupFailed() const {
-    throw ELookupError(message ? message : "Invalid Item");
+    throw ELookupError(message_ ? message_ : "Invalid Item");
 }
 
 TCatalogItem& TCatalog::ById(int32_t id) const {

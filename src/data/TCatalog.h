@@ -14,7 +14,7 @@ public:
     using TFactory = std::unique_ptr<TCatalogItem> (*)();
 
     explicit TCatalog(TFactory itemFactory, const char* lookupMessage = nullptr)
-        : factory(itemFactory), message(lookupMessage) {}
+        : factory_(itemFactory), message_(lookupMessage) {}
     TCatalog(const TCatalog&) = delete;
     TCatalog& operator=(const TCatalog&) = delete;
     virtual ~TCatalog() = default;
@@ -40,7 +40,7 @@ public:
     // Checked look-ups: raise ELookupError with the list's message when nothing is found.
     TCatalogItem& ById(int32_t id) const;
     TCatalogItem& ByIndex(int32_t index) const;
-    const char* LookupMessage() const { return message; }
+    const char* LookupMessage() const { return message_; }
 
     // A new entry of the list's item class with the given id, in its reset state.
     std::unique_ptr<TCatalogItem> CreateItem(int32_t id) const;
@@ -63,14 +63,14 @@ protected:
 
         enum TMode { lmAscending, lmDescending, lmAny };
 
-        TCatalog& list;
-        uint32_t expected;
+        TCatalog& list_;
+        uint32_t expected_;
         // Ascending: every id so far was above the ones before. Descending: after the
         // ascending start (sortedCount entries), every new id was below the one before.
-        TMode mode = lmAscending;
-        size_t sortedCount = 0;
+        TMode mode_ = lmAscending;
+        size_t sortedCount_ = 0;
         // Filled in any order: an open-addressed table of the entries by id.
-        std::vector<TCatalogItem*> slots;
+        std::vector<TCatalogItem*> slots_;
     };
 
     // The position of the first entry whose id is not below id.
@@ -81,8 +81,8 @@ protected:
 private:
     [[noreturn]] void LookupFailed() const;
 
-    TFactory factory;
-    const char* message;
+    TFactory factory_;
+    const char* message_;
 };
 
 // A list whose entries are of class T, with typed access.

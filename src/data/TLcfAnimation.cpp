@@ -52,23 +52,23 @@ void TLcfAnimationItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool)
 
 void TLcfAnimationItem::Reset() {
     TCatalogItem::Reset();
-    readBytes.clear();
-    read = false;
+    readBytes_.clear();
+    read_ = false;
 }
 
 void TLcfAnimationItem::ReadFromList(TReadStream& stream) {
     // Comparing the bytes costs far less than parsing them, and unlike skipping by the old
     // length alone it cannot misread a file that changed behind an unchanged size and time.
-    if (read && stream.Remaining() >= readBytes.size() &&
-        std::memcmp(stream.Take(0).data(), readBytes.data(), readBytes.size()) == 0) {
-        stream.Skip(readBytes.size());
+    if (read_ && stream.Remaining() >= readBytes_.size() &&
+        std::memcmp(stream.Take(0).data(), readBytes_.data(), readBytes_.size()) == 0) {
+        stream.Skip(readBytes_.size());
         return;
     }
     size_t start = stream.Position();
     const uint8_t* first = stream.Take(0).data();
     LoadFromStream(stream);  // resets first, which forgets the old copy
-    readBytes.assign(reinterpret_cast<const char*>(first), stream.Position() - start);
-    read = true;
+    readBytes_.assign(reinterpret_cast<const char*>(first), stream.Position() - start);
+    read_ = true;
 }
 
 void TLcfAnimation::LoadFromStream(TReadStream& stream) {

@@ -74,11 +74,11 @@ public:
     // Reads the record at the stream's position, unless this entry was read before from the
     // very same bytes: then they are only skipped.
     void ReadFromList(TReadStream& stream);
-    bool WasRead() const { return read; }
+    bool WasRead() const { return read_; }
 
 private:
-    std::string readBytes;  // the record as last read
-    bool read = false;
+    std::string readBytes_;  // the record as last read
+    bool read_ = false;
 };
 
 class TLcfAnimation : public TCatalogOf<TLcfAnimationItem> {

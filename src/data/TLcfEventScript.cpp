@@ -48,38 +48,38 @@ size_t CountLines(const uint8_t* p, size_t length) {
 
 TLcfParamList& TLcfParamList::operator=(TLcfParamList&& other) noexcept {
     if (this == &other) return *this;
-    count = other.count;
-    capacity = other.capacity;
-    std::copy_n(other.small, kInline, small);
-    heap = std::move(other.heap);
-    other.count = 0;
-    other.capacity = kInline;
+    count_ = other.count_;
+    capacity_ = other.capacity_;
+    std::copy_n(other.small_, kInline, small_);
+    heap_ = std::move(other.heap_);
+    other.count_ = 0;
+    other.capacity_ = kInline;
     return *this;
 }
 
 void TLcfParamList::Grow(size_t n) {
-    if (n <= capacity) return;
+    if (n <= capacity_) return;
     auto storage = std::make_unique<int32_t[]>(n);
-    std::copy_n(data(), count, storage.get());
-    heap = std::move(storage);
-    capacity = static_cast<uint32_t>(n);
+    std::copy_n(data(), count_, storage.get());
+    heap_ = std::move(storage);
+    capacity_ = static_cast<uint32_t>(n);
 }
 
 void TLcfParamList::resize(size_t n) {
     Grow(n);
-    if (n > count) std::fill(data() + count, data() + n, 0);
-    count = static_cast<uint32_t>(n);
+    if (n > count_) std::fill(data() + count_, data() + n, 0);
+    count_ = static_cast<uint32_t>(n);
 }
 
 void TLcfParamList::Assign(const int32_t* values, size_t n) {
-    count = 0;
+    count_ = 0;
     Grow(n);
     std::copy_n(values, n, data());
-    count = static_cast<uint32_t>(n);
+    count_ = static_cast<uint32_t>(n);
 }
 
 bool TLcfParamList::operator==(const TLcfParamList& other) const {
-    return count == other.count && std::equal(begin(), end(), other.begin());
+    return count_ == other.count_ && std::equal(begin(), end(), other.begin());
 }
 
 void TLcfEventScriptList::Decode(const uint8_t* bytes, size_t length) {

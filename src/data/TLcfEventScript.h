@@ -30,22 +30,22 @@ public:
     TLcfParamList(TLcfParamList&& other) noexcept { *this = std::move(other); }
     TLcfParamList& operator=(TLcfParamList&& other) noexcept;
 
-    size_t size() const { return count; }
-    bool empty() const { return count == 0; }
-    int32_t* data() { return heap ? heap.get() : small; }
-    const int32_t* data() const { return heap ? heap.get() : small; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    int32_t* data() { return heap_ ? heap_.get() : small_; }
+    const int32_t* data() const { return heap_ ? heap_.get() : small_; }
     int32_t& operator[](size_t i) { return data()[i]; }
     int32_t operator[](size_t i) const { return data()[i]; }
     int32_t* begin() { return data(); }
-    int32_t* end() { return data() + count; }
+    int32_t* end() { return data() + count_; }
     const int32_t* begin() const { return data(); }
-    const int32_t* end() const { return data() + count; }
+    const int32_t* end() const { return data() + count_; }
 
-    void clear() { count = 0; }
+    void clear() { count_ = 0; }
     void resize(size_t n);  // new values are 0
     void push_back(int32_t value) {
-        if (count == capacity) Grow(count * 2);
-        data()[count++] = value;
+        if (count_ == capacity_) Grow(count_ * 2);
+        data()[count_++] = value;
     }
     bool operator==(const TLcfParamList& other) const;
 
@@ -54,10 +54,10 @@ private:
     void Grow(size_t n);
     void Assign(const int32_t* values, size_t n);
 
-    uint32_t count = 0;
-    uint32_t capacity = kInline;
-    int32_t small[kInline] = {};
-    std::unique_ptr<int32_t[]> heap;
+    uint32_t count_ = 0;
+    uint32_t capacity_ = kInline;
+    int32_t small_[kInline] = {};
+    std::unique_ptr<int32_t[]> heap_;
 };
 
 struct TLcfEventScriptLine {

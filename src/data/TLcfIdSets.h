@@ -41,14 +41,14 @@ public:
     explicit TLcfSetLimitedList(const char* lookupMessage) : TCatalogOf<T>(lookupMessage) {}
 
     void LimitSetsBy(const TCatalog* conditionList, const TCatalog* attributeList) {
-        conditions = conditionList;
-        attributes = attributeList;
+        conditions_ = conditionList;
+        attributes_ = attributeList;
     }
 
     // The list encoding, with each entry written under the caps.
     void SaveToStream(TWriteStream& stream) override {
-        int32_t conditionLimit = conditions ? conditions->Count() : -1;
-        int32_t attributeLimit = attributes ? attributes->Count() : -1;
+        int32_t conditionLimit = conditions_ ? conditions_->Count() : -1;
+        int32_t attributeLimit = attributes_ ? attributes_->Count() : -1;
         WriteVarInt(stream, static_cast<uint32_t>(this->Count()));
         for (int32_t i = 0; i < this->Count(); ++i) {
             T* item = this->ItemAt(i);
@@ -58,8 +58,8 @@ public:
     }
 
 private:
-    const TCatalog* conditions = nullptr;
-    const TCatalog* attributes = nullptr;
+    const TCatalog* conditions_ = nullptr;
+    const TCatalog* attributes_ = nullptr;
 };
 
 }  // namespace zan

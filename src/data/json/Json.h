@@ -42,21 +42,21 @@ struct TJsonValue {
 // A parsed document: its values, their texts and where its lines start.
 class TJsonDocument {
 public:
-    const TJsonValue& Root() const { return values.back(); }
+    const TJsonValue& Root() const { return values_.back(); }
 
     // A string's text: UTF-8 in which lone surrogates keep their three-byte form.
     std::string_view Text(const TJsonValue& v) const {
-        return std::string_view(texts).substr(v.range.first, v.range.count);
+        return std::string_view(texts_).substr(v.range.first, v.range.count);
     }
     std::span<const TJsonValue> Elements(const TJsonValue& array) const {
-        return {values.data() + array.range.first, array.range.count};
+        return {values_.data() + array.range.first, array.range.count};
     }
     size_t MemberCount(const TJsonValue& object) const { return object.range.count; }
     std::string_view KeyAt(const TJsonValue& object, size_t i) const {
-        return Text(values[object.range.first + 2 * i]);
+        return Text(values_[object.range.first + 2 * i]);
     }
     const TJsonValue& ValueAt(const TJsonValue& object, size_t i) const {
-        return values[object.range.first + 2 * i + 1];
+        return values_[object.range.first + 2 * i + 1];
     }
     // The first member of that key, or nullptr.
     const TJsonValue* Find(const TJsonValue& object, std::string_view key) const;
@@ -67,9 +67,9 @@ public:
 private:
     friend class TJsonParser;
 
-    std::vector<TJsonValue> values;  // children before their parents; the root last
-    std::string texts;
-    std::vector<uint32_t> lineStarts;  // offsets of the lines after the first
+    std::vector<TJsonValue> values_;  // children before their parents; the root last
+    std::string texts_;
+    std::vector<uint32_t> lineStarts_;  // offsets of the lines after the first
 };
 
 // Parses a whole document; EJsonError "JSON error at line L, column C: ..." on bad input. The
@@ -90,8 +90,8 @@ public:
     void Real(double value);
     // text is UTF-8 in which a lone surrogate stands for a raw byte; it is written as \uXXXX.
     void String(std::string_view text);
-    const std::string& Text() const { return out; }
-    std::string Release() { return std::move(out); }
+    const std::string& Text() const { return out_; }
+    std::string Release() { return std::move(out_); }
 
 private:
     struct TLevel {
@@ -103,9 +103,9 @@ private:
     void Quoted(std::string_view text);
     void NewLine(size_t depth);
 
-    std::string out;
-    std::vector<TLevel> levels;
-    bool afterKey = false;
+    std::string out_;
+    std::vector<TLevel> levels_;
+    bool afterKey_ = false;
 };
 
 }  // namespace zan

@@ -70,7 +70,7 @@ const std::unordered_map<std::string, int32_t>& NamesOf(TCatalogBaseItem& record
 }  // namespace
 
 void TRecordJson::Fail(const TJsonValue& at, const std::string& what) const {
-    throw doc->Error(at.offset, what);
+    throw doc_->Error(at.offset, what);
 }
 
 const TJsonValue& TRecordJson::Expect(const TJsonValue& v, TJsonValue::TType type) const {
@@ -92,7 +92,7 @@ int64_t TRecordJson::Integer(const TJsonValue& v, int64_t lo, int64_t hi) const 
 std::string TRecordJson::Text(const TJsonValue& v) const {
     Expect(v, TJsonValue::jtString);
     try {
-        return cp.Encode(doc->Text(v));
+        return cp_.Encode(doc_->Text(v));
     } catch (const std::runtime_error& e) {
         Fail(v, e.what());
     }
@@ -140,7 +140,7 @@ void TRecordJson::DumpField(TCatalogVarData& d, TJsonWriter& w) {
             w.Real(*static_cast<double*>(d.target));
             return;
         case ckString:
-            w.String(cp.Decode(*static_cast<std::string*>(d.target)));
+            w.String(cp_.Decode(*static_cast<std::string*>(d.target)));
             return;
         case ckRecord:
             DumpRecord(*static_cast<TCatalogBaseItem*>(d.target), w);
@@ -167,7 +167,7 @@ void TRecordJson::DumpField(TCatalogVarData& d, TJsonWriter& w) {
             w.Key("indent");
             w.Int(line.indent);
             w.Key("text");
-            w.String(cp.Decode(line.text));
+            w.String(cp_.Decode(line.text));
             w.Key("params");
             w.BeginArray();
             for (int32_t p : line.params) w.Int(p);
@@ -188,12 +188,12 @@ void TRecordJson::DumpField(TCatalogVarData& d, TJsonWriter& w) {
                 w.Int(item.switchId);
             } else if (item.code == mrChangeGraphic) {
                 w.Key("graphicFile");
-                w.String(cp.Decode(item.graphicFile));
+                w.String(cp_.Decode(item.graphicFile));
                 w.Key("graphicIndex");
                 w.Int(item.graphicIndex);
             } else if (item.code == mrPlaySound) {
                 w.Key("soundFile");
-                w.String(cp.Decode(item.soundFile));
+                w.String(cp_.Decode(item.soundFile));
                 w.Key("soundVolume");
                 w.Int(item.soundVolume);
                 w.Key("soundTempo");
@@ -230,9 +230,9 @@ void TRecordJson::BuildRecordFields(const TJsonValue& object, TCatalogBaseItem& 
     const auto& names = NamesOf(record);
     // Applied in chunk order, as a reader meets them, so sizes precede what they size.
     std::vector<std::pair<int32_t, const TJsonValue*>> fields;
-    for (size_t i = 0; i < doc->MemberCount(object); ++i) {
-        std::string_view key = doc->KeyAt(object, i);
-        const TJsonValue& value = doc->ValueAt(object, i);
+    for (size_t i = 0; i < doc_->MemberCount(object); ++i) {
+        std::string_view key = doc_->KeyAt(object, i);
+        const TJsonValue& value = doc_->ValueAt(object, i);
         if (!take(key)) continue;
         auto it = names.find(std::string(key));
         if (it == names.end()) Fail(value, "unknown field \"" + std::string(key) + "\"");
@@ -253,9 +253,9 @@ void TRecordJson::BuildRecordFields(const TJsonValue& object, TCatalogBaseItem& 
 void TRecordJson::BuildList(const TJsonValue& array, TCatalog& list) {
     Expect(array, TJsonValue::jtArray);
     list.Clear();
-    for (const TJsonValue& entry : doc->Elements(array)) {
+    for (const TJsonValue& entry : doc_->Elements(array)) {
         Expect(entry, TJsonValue::jtObject);
-        const TJsonValue* id = doc->Find(entry, "id");
+        const TJsonValue* id = doc_->Find(entry, "id");
         if (!id) Fail(entry, "entry without \"id\"");
         auto value = static_cast<int32_t>(Integer(*id, INT32_MIN, INT32_MAX));
         BuildRecord(entry, list.FindOrCreate(value), {"id"});
@@ -273,7 +273,7 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
             return;
         case ckReal:
             if (v.type == TJsonValue::jtString) {
-                std::string_view word = doc->Text(v);
+                std::string_view word = doc_->Text(v);
                 if (word == "nan" || word == "inf" || word == "-inf") {
                     *static_cast<double*>(d.target) = word == "nan"   ? NAN
                                                       : word == "inf" ? INFINITY
@@ -301,12 +301,12 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
     std::vector<uint8_t> bytes;
     if (d.view == bvCommands) {
         TLcfEventScriptList script;
-        for (const TJsonValue& line : doc->Elements(Expect(v, TJsonValue::jtArray))) {
+        for (const TJsonValue& line : doc_->Elements(Expect(v, TJsonValue::jtArray))) {
             Expect(line, TJsonValue::jtObject);
             TLcfEventScriptLine& out = script.lines.emplace_back();
-            for (size_t i = 0; i < doc->MemberCount(line); ++i) {
-                std::string_view key = doc->KeyAt(line, i);
-                const TJsonValue& value = doc->ValueAt(line, i);
+            for (size_t i = 0; i < doc_->MemberCount(line); ++i) {
+                std::string_view key = doc_->KeyAt(line, i);
+                const TJsonValue& value = doc_->ValueAt(line, i);
                 if (key == "code") {
                     out.code = static_cast<int32_t>(Integer(value, INT32_MIN, INT32_MAX));
                 } else if (key == "indent") {
@@ -314,7 +314,7 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
                 } else if (key == "text") {
                     out.text = Text(value);
                 } else if (key == "params") {
-                    for (const TJsonValue& p : doc->Elements(Expect(value, TJsonValue::jtArray))) {
+                    for (const TJsonValue& p : doc_->Elements(Expect(value, TJsonValue::jtArray))) {
                         out.params.push_back(
                             static_cast<int32_t>(Integer(p, INT32_MIN, INT32_MAX)));
                     }
@@ -326,12 +326,12 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
         bytes = script.Encode();
     } else if (d.view == bvMoveRoute) {
         std::vector<TLcfMoveRouteItem> items;
-        for (const TJsonValue& command : doc->Elements(Expect(v, TJsonValue::jtArray))) {
+        for (const TJsonValue& command : doc_->Elements(Expect(v, TJsonValue::jtArray))) {
             Expect(command, TJsonValue::jtObject);
             TLcfMoveRouteItem& out = items.emplace_back();
-            for (size_t i = 0; i < doc->MemberCount(command); ++i) {
-                std::string_view key = doc->KeyAt(command, i);
-                const TJsonValue& value = doc->ValueAt(command, i);
+            for (size_t i = 0; i < doc_->MemberCount(command); ++i) {
+                std::string_view key = doc_->KeyAt(command, i);
+                const TJsonValue& value = doc_->ValueAt(command, i);
                 auto num = [&] {
                     return static_cast<int32_t>(Integer(value, INT32_MIN, INT32_MAX));
                 };
@@ -362,7 +362,7 @@ void TRecordJson::BuildField(TCatalogVarData& d, const TJsonValue& v) {
         int64_t lo = d.element == etI32 ? INT32_MIN : 0;
         int64_t hi = d.element == etU8 ? 255 : d.element == etU16 ? 65535 : INT32_MAX;
         int width = ElementWidth(d.element);
-        for (const TJsonValue& e : doc->Elements(Expect(v, TJsonValue::jtArray))) {
+        for (const TJsonValue& e : doc_->Elements(Expect(v, TJsonValue::jtArray))) {
             auto value = static_cast<uint32_t>(Integer(e, lo, hi));
             for (int b = 0; b < width; ++b) bytes.push_back(static_cast<uint8_t>(value >> (8 * b)));
         }

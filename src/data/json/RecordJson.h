@@ -16,7 +16,7 @@ class TRecordJson {
 public:
     // document: where the values to build from live (not needed for dumping).
     explicit TRecordJson(TJsonTextCodec& codePage, const TJsonDocument* document = nullptr)
-        : cp(codePage), doc(document) {}
+        : cp_(codePage), doc_(document) {}
 
     void DumpRecord(TCatalogBaseItem& record, TJsonWriter& w);
     void DumpRecordFields(TCatalogBaseItem& record, TJsonWriter& w);  // without the braces
@@ -34,14 +34,14 @@ public:
     int64_t Integer(const TJsonValue& v, int64_t lo, int64_t hi) const;
     std::string Text(const TJsonValue& v) const;
     const TJsonValue& Expect(const TJsonValue& v, TJsonValue::TType type) const;
-    const TJsonDocument& Document() const { return *doc; }
+    const TJsonDocument& Document() const { return *doc_; }
 
 private:
     void DumpField(TCatalogVarData& d, TJsonWriter& w);
     void BuildField(TCatalogVarData& d, const TJsonValue& v);
 
-    TJsonTextCodec& cp;
-    const TJsonDocument* doc;
+    TJsonTextCodec& cp_;
+    const TJsonDocument* doc_;
 };
 
 }  // namespace zan

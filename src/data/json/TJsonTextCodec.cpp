@@ -34,19 +34,19 @@ unsigned char SurrogateAt(std::string_view s, size_t i, bool& found) {
 }  // namespace
 
 TJsonTextCodec::TJsonTextCodec(const std::string& encoding)
-    : name(IsDigits(encoding) ? "CP" + encoding : encoding) {
-    toUtf8 = iconv_open("UTF-8", name.c_str());
-    fromUtf8 = iconv_open(name.c_str(), "UTF-8");
-    if (toUtf8 == reinterpret_cast<iconv_t>(-1) || fromUtf8 == reinterpret_cast<iconv_t>(-1)) {
-        if (toUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(toUtf8);
-        if (fromUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(fromUtf8);
+    : name_(IsDigits(encoding) ? "CP" + encoding : encoding) {
+    toUtf8_ = iconv_open("UTF-8", name_.c_str());
+    fromUtf8_ = iconv_open(name_.c_str(), "UTF-8");
+    if (toUtf8_ == reinterpret_cast<iconv_t>(-1) || fromUtf8_ == reinterpret_cast<iconv_t>(-1)) {
+        if (toUtf8_ != reinterpret_cast<iconv_t>(-1)) iconv_close(toUtf8_);
+        if (fromUtf8_ != reinterpret_cast<iconv_t>(-1)) iconv_close(fromUtf8_);
         throw std::runtime_error("unknown encoding " + encoding);
     }
 }
 
 TJsonTextCodec::~TJsonTextCodec() {
-    iconv_close(toUtf8);
-    iconv_close(fromUtf8);
+    iconv_close(toUtf8_);
+    iconv_close(fromUtf8_);
 }
 
 std::string TJsonTextCodec::Convert(iconv_t cd, std::string_view in, bool decoding) {
@@ -63,7 +63,7 @@ std::string TJsonTextCodec::Convert(iconv_t cd, std::string_view in, bool decodi
         if (r != static_cast<size_t>(-1)) continue;
         if (errno == E2BIG) continue;
         // An unconvertible or incomplete sequence: keep its first byte raw and go on.
-        if (!decoding) throw std::runtime_error("text cannot be written in " + name);
+        if (!decoding) throw std::runtime_error("text cannot be written in " + name_);
         AppendSurrogate(out, static_cast<unsigned char>(*src));
         ++src;
         --srcLeft;
@@ -80,7 +80,7 @@ std::string TJsonTextCodec::Decode(std::string_view bytes) {
     bool plain = true;
     for (char c : bytes) plain = plain && static_cast<unsigned char>(c) < 0x80 && c != 0;
     if (plain) return std::string(bytes);  // ASCII stays itself in every code page we use
-    std::string text = Convert(toUtf8, bytes, true);
+    std::string text = Convert(toUtf8_, bytes, true);
     bool same = false;
     try {
         same = Encode(text) == bytes;
@@ -107,7 +107,7 @@ std::string TJsonTextCodec::Encode(std::string_view utf8) {
         bool found = false;
         unsigned char byte = i < utf8.size() ? SurrogateAt(utf8, i, found) : 0;
         if (i == utf8.size() || found) {
-            out += Convert(fromUtf8, utf8.substr(runStart, i - runStart), false);
+            out += Convert(fromUtf8_, utf8.substr(runStart, i - runStart), false);
             if (i == utf8.size()) break;
             out.push_back(static_cast<char>(byte));
             i += 3;

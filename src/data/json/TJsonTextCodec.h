@@ -27,9 +27,9 @@ public:
 private:
     std::string Convert(iconv_t cd, std::string_view in, bool decoding);
 
-    std::string name;
-    iconv_t toUtf8;
-    iconv_t fromUtf8;
+    std::string name_;
+    iconv_t toUtf8_;
+    iconv_t fromUtf8_;
 };
 
 }  // namespace zan
