@@ -392,6 +392,35 @@ void TLcfgCharacter::FaceToward(int32_t targetX, int32_t targetY) {
 void TLcfgCharacter::TurnLeft() {
     direction = direction == 0 ? 3 : direction == 1 ? 0 : direction == 2 ? 1 : 2;
 }
+void TLcfgCharacter::ApplyTurn(int32_t code) {
+    switch (code) {
+        case 16:
+            TurnRight();
+            break;
+        case 17:
+            TurnLeft();
+            break;
+        case 18:
+            TurnAround();
+            break;
+        case 19:
+            TurnRandomly();
+            break;
+        case 20:
+            FaceRandom();
+            break;
+        case 21:
+            FaceHero();
+            break;
+        case 22:
+            FaceAwayFromHero();
+            break;
+        default:
+            direction = static_cast<uint8_t>(code - 12);
+            break;  // 12 to 15: face up .. left
+    }
+}
+
 void TLcfgCharacter::TurnRight() {
     direction = direction == 0 ? 1 : direction == 2 ? 3 : direction == 3 ? 0 : 2;
 }
@@ -529,35 +558,7 @@ bool TLcfgCharacter::RunRouteCommand(const TLcfMoveRoute& route, int32_t& index,
     }
     if (code >= 12 && code <= 22) {
         direction = facing;
-        switch (code) {
-            case 12:
-            case 13:
-            case 14:
-            case 15:
-                direction = static_cast<uint8_t>(code - 12);
-                break;
-            case 16:
-                TurnRight();
-                break;
-            case 17:
-                TurnLeft();
-                break;
-            case 18:
-                TurnAround();
-                break;
-            case 19:
-                TurnRandomly();
-                break;
-            case 20:
-                FaceRandom();
-                break;
-            case 21:
-                FaceHero();
-                break;
-            case 22:
-                FaceAwayFromHero();
-                break;
-        }
+        ApplyTurn(code);
         facing = direction;
         waitFrames = WaitOf(moveFrequency) / 2;
         stopCount = 0;
@@ -644,32 +645,7 @@ bool TLcfgCharacter::RunJumpBlock(const TLcfMoveRoute& route, int32_t& index, in
         if (code == 10) FaceAwayFromHero();
         if (code >= 12 && code <= 22) {
             direction = facing;
-            switch (code) {
-                case 16:
-                    TurnRight();
-                    break;
-                case 17:
-                    TurnLeft();
-                    break;
-                case 18:
-                    TurnAround();
-                    break;
-                case 19:
-                    TurnRandomly();
-                    break;
-                case 20:
-                    FaceRandom();
-                    break;
-                case 21:
-                    FaceHero();
-                    break;
-                case 22:
-                    FaceAwayFromHero();
-                    break;
-                default:
-                    direction = static_cast<uint8_t>(code - 12);
-                    break;
-            }
+            ApplyTurn(code);
         }
         if (code >= 0 && code <= 11) StepToward(direction, tx, ty);
     }

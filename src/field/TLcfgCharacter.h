@@ -105,6 +105,8 @@ public:
     int32_t DirectionBetween(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void FaceToward(int32_t tx, int32_t ty);
     void TurnLeft();
+    // Move-route codes 12 to 22: face a direction, turn, or face toward or away from the hero.
+    void ApplyTurn(int32_t code);
     void TurnRight();
     void TurnAround();
     void TurnRandomly();
