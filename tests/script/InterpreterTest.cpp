@@ -33,7 +33,7 @@ std::string Trace(TGameContext& game, const TLcfEventScriptList& list, int prese
     return scripter.IsRunning() ? out + "(still running)" : out;
 }
 
-TLineSpec C(const char* text, int32_t indent = 0) {
+TLineRow C(const char* text, int32_t indent = 0) {
     return {kComment, indent, {}, text};
 }
 

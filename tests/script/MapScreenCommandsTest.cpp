@@ -17,9 +17,9 @@ public:
     TCommandGame() { test.game().state().ResetAll(); }
     TGameContext& game() { return test.game(); }
     // Runs one command line on `scripter` (the foreground interpreter unless given).
-    void Run(const TLineSpec& spec, TLcfgBaseScripter* scripter = nullptr) {
+    void Run(const TLineRow& command, TLcfgBaseScripter* scripter = nullptr) {
         TLcfgBaseScripter& s = scripter ? *scripter : game().state().scripter;
-        s.Start(0, Script({spec}));
+        s.Start(0, Script({command}));
         TLcfgScriptData& frame = s.Top();
         const TLcfEventScriptLine& line = frame.LineAt(0);
         const TCommandRow* row = FindCommand(line.code);
@@ -34,7 +34,7 @@ public:
 
 TEST(MapScreenCommands, WaitsTheyLeave) {
     const struct {
-        TLineSpec line;
+        TLineRow line;
         int32_t wait;
     } cases[] = {
         {{11030, 0, {0, 0, 0, 100, 0, 1}}, 1},  // a tint over no time still waits a frame

@@ -8,7 +8,7 @@
 
 namespace zan {
 
-struct TLineSpec {
+struct TLineRow {
     int32_t code;
     int32_t indent = 0;
     std::initializer_list<int32_t> params = {};
@@ -16,14 +16,14 @@ struct TLineSpec {
 };
 
 // A command list of the given lines; the end line is added when the last is not one.
-inline TLcfEventScriptList Script(std::initializer_list<TLineSpec> specs) {
+inline TLcfEventScriptList Script(std::initializer_list<TLineRow> rows) {
     TLcfEventScriptList list;
-    for (const TLineSpec& spec : specs) {
+    for (const TLineRow& row : rows) {
         TLcfEventScriptLine line;
-        line.code = spec.code;
-        line.indent = spec.indent;
-        line.text = spec.text;
-        for (int32_t p : spec.params) line.params.push_back(p);
+        line.code = row.code;
+        line.indent = row.indent;
+        line.text = row.text;
+        for (int32_t p : row.params) line.params.push_back(p);
         list.lines.push_back(std::move(line));
     }
     if (list.lines.empty() || list.lines.back().code != 0) list.lines.emplace_back();
