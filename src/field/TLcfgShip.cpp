@@ -19,7 +19,7 @@ void TLcfgShip::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReadi
 // clang-format on
 
 void TLcfgShip::Reset() {
-    const int32_t kind = vehicleKind;
+    const int32_t kind = slotKind_;
     TLcfgCharacter::Reset();
     vehicleKind = kind;
     moveSpeed = kind == 3 ? 5 : 4;
@@ -34,6 +34,7 @@ void TLcfgShip::Reset() {
 
 void TLcfgShip::LoadFromStream(TReadStream& stream) {
     TLcfgCharacter::LoadFromStream(stream);
+    vehicleKind = slotKind_;
     if (Attached()) TakeSprite();
 }
 

@@ -8,9 +8,11 @@ namespace zan {
 
 class TLcfgShip : public TLcfgCharacter {
 public:
-    explicit TLcfgShip(int32_t kind = 1) : vehicleKind(kind) {}
+    explicit TLcfgShip(int32_t kind = 1) : vehicleKind(kind), slotKind_(kind) {}
 
-    int32_t vehicleKind;  // 1 boat, 2 ship, 3 airship
+    // 1 boat, 2 ship, 3 airship. Saved with the vehicle, but the slot decides: a save file that
+    // says otherwise must not turn the ship into an airship.
+    int32_t vehicleKind;
     int32_t ascendRemaining = 0;
     int32_t descendRemaining = 0;
     std::string graphicOverride;
@@ -35,6 +37,8 @@ public:
 
 private:
     void TakeSprite();
+
+    int32_t slotKind_;
 };
 
 }  // namespace zan

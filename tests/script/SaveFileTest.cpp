@@ -93,6 +93,22 @@ TEST(SaveFile, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
     }
 }
 
+// The vehicle records say which vehicle they are, but a file must not turn the ship into
+// another kind, nor leave that behind for the next game.
+TEST(SaveFile, TheSlotDecidesWhichVehicleItHolds) {
+    auto test = Game(FreshGame());
+    TLcfgSaveData& state = test->game().state();
+    state.ship.vehicleKind = 3;
+    state.boat.vehicleKind = 0;
+    const std::string forged = state.SaveToBytes();
+    state.ResetAll();
+    state.LoadFromBytes(forged);
+    EXPECT_EQ(state.boat.vehicleKind, 1);
+    EXPECT_EQ(state.ship.vehicleKind, 2);
+    state.ResetAll();
+    EXPECT_EQ(state.ship.vehicleKind, 2);
+}
+
 TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
     const fs::path folder = FreshGame();
     auto test = Game(folder);
