@@ -1,12 +1,34 @@
 // Common events at run time.
 #include "field/TLcfgCommonEvent.h"
 
+#include "data/EDataErrors.h"
 #include "script/TGameContext.h"
 
 namespace zan {
 
+void TLcfgCommonEventItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
+    if (chunkId != 1) return;
+    TLcfgFieldScripter* interpreter = Interpreter();
+    d.SetRecord("parallelInterpreter", interpreter ? interpreter->Record() : idleRecord_);
+}
+
+TLcfgFieldScripter* TLcfgCommonEventItem::Interpreter() {
+    if (!parallelInterpreter && game_) {
+        parallelInterpreter = game_->state().links().NewParallelScripter();
+    }
+    return parallelInterpreter.get();
+}
+
+TLcfgCommonEventItem& TLcfgCommonEvent::Entry(int32_t id) {
+    TLcfgCommonEventItem& entry = FindOrCreate(id);
+    if (game_) entry.Attach(*game_);
+    return entry;
+}
+
 void TLcfgCommonEvent::ResetList() {
-    ResetEntries(game_ ? game_->database().commonEvents.Count() : 0);
+    Clear();
+    const int32_t count = game_ ? game_->database().commonEvents.Count() : 0;
+    for (int32_t id = 1; id <= count; ++id) Entry(id);
 }
 
 void TLcfgCommonEvent::LoadFromStream(TReadStream& stream) {
@@ -15,8 +37,26 @@ void TLcfgCommonEvent::LoadFromStream(TReadStream& stream) {
         discard.TCatalog::LoadFromStream(stream);
         return;
     }
-    TCatalog::LoadFromStream(stream);
-    for (int32_t id = 1; id <= game_->database().commonEvents.Count(); ++id) FindOrCreate(id);
+    Clear();
+    try {
+        const uint32_t count = ReadVarInt(stream);
+        // Every entry takes at least two bytes (its id and the record's end).
+        if (count > stream.Remaining() / 2) throw EStreamReadError();
+        TLoader loader(*this, count);
+        for (uint32_t n = 0; n < count; ++n) {
+            const int32_t id = static_cast<int32_t>(ReadVarInt(stream));
+            bool created = false;
+            auto& entry = static_cast<TLcfgCommonEventItem&>(loader.Entry(id, created));
+            entry.Attach(*game_);
+            entry.freshlyReset = created;
+            entry.LoadFromStream(stream);
+        }
+        loader.Finish();
+    } catch (...) {
+        Clear();
+        throw;
+    }
+    for (int32_t id = 1; id <= game_->database().commonEvents.Count(); ++id) Entry(id);
 }
 
 const TLcfCommonEventItem* TLcfgCommonEvent::Definition(const TLcfgCommonEventItem& entry) const {

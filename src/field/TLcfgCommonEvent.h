@@ -14,8 +14,16 @@ class TLcfCommonEventItem;
 
 class TLcfgCommonEventItem : public TCatalogItem {
 public:
+    // Made on first need, at the latest when the entry is described for a save or a load.
     std::unique_ptr<TLcfgFieldScripter> parallelInterpreter;
-    void DescribeChunk(int32_t, TCatalogVarData&, bool) override {}
+    void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
+    void Attach(TGameContext& game) { game_ = &game; }
+    // The interpreter, made when the game can make one (null otherwise).
+    TLcfgFieldScripter* Interpreter();
+
+private:
+    TGameContext* game_ = nullptr;
+    TLcfgIdleScripterRecord idleRecord_;
 };
 
 class TLcfgCommonEvent : public TCatalogOf<TLcfgCommonEventItem> {
@@ -25,6 +33,7 @@ public:
     // One entry for each common event of the database.
     void ResetList();
     // Reads the saved list only for an unchanged database, then makes sure every entry exists.
+    // Each entry is in the game before it reads itself, so its interpreter reads back too.
     void LoadFromStream(TReadStream& stream) override;
 
     bool WantsAutoStart(const TLcfgCommonEventItem& entry) const;
@@ -33,6 +42,8 @@ public:
     const TLcfCommonEventItem* Definition(const TLcfgCommonEventItem& entry) const;
 
 private:
+    TLcfgCommonEventItem& Entry(int32_t id);
+
     TGameContext* game_ = nullptr;
 };
 

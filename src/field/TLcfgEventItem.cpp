@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/EDataErrors.h"
 #include "script/TGameContext.h"
 
 namespace zan {
@@ -13,10 +14,18 @@ void TLcfgEventItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool for
         case 101: d.SetByte("startRequested", startRequested, 0); break;
         case 102: d.SetInteger("routeIndex", routeIndex, 0); break;
         case 103: d.SetByte("startedByDecisionKey", startedByDecisionKey, 0); break;
+        case 108: d.SetRecord("parallelInterpreter", ParallelRecord()); break;
         default: TLcfgCharacter::DescribeChunk(chunkId, d, forReading); break;
     }
 }
 // clang-format on
+
+TCatalogBaseItem& TLcfgEventItem::ParallelRecord() {
+    if (!parallelInterpreter && Attached()) {
+        parallelInterpreter = game().state().links().NewParallelScripter();
+    }
+    return parallelInterpreter ? parallelInterpreter->Record() : idleRecord_;
+}
 
 void TLcfgEventItem::LinkDefinition() {
     definition = Attached() ? game().map().events.FindById(id) : nullptr;
@@ -262,11 +271,24 @@ void TLcfgEvent::LoadFromStream(TReadStream& stream) {
         discard.TCatalog::LoadFromStream(stream);
         return;
     }
-    TCatalog::LoadFromStream(stream);
-    for (int32_t i = 0; i < Count(); ++i) {
-        TLcfgEventItem* e = ItemAt(i);
-        e->Attach(*game_);
-        e->Relink();
+    Clear();
+    try {
+        const uint32_t count = ReadVarInt(stream);
+        // Every entry takes at least two bytes (its id and the record's end).
+        if (count > stream.Remaining() / 2) throw EStreamReadError();
+        TLoader loader(*this, count);
+        for (uint32_t n = 0; n < count; ++n) {
+            const int32_t id = static_cast<int32_t>(ReadVarInt(stream));
+            bool created = false;
+            auto& event = static_cast<TLcfgEventItem&>(loader.Entry(id, created));
+            event.Attach(*game_);
+            event.freshlyReset = created;
+            event.LoadFromStream(stream);
+        }
+        loader.Finish();
+    } catch (...) {
+        Clear();
+        throw;
     }
 }
 

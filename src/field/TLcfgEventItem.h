@@ -16,7 +16,8 @@ public:
     uint8_t startRequested = 0;
     int32_t routeIndex = 0;
     uint8_t startedByDecisionKey = 0;
-    // The page's parallel interpreter; made on first need.
+    // The page's parallel interpreter; made on first need (at the latest when the event is
+    // described for a save or a load, so that a saved one reads back).
     std::unique_ptr<TLcfgFieldScripter> parallelInterpreter;
 
     // Not saved.
@@ -47,16 +48,21 @@ public:
     void Relink();
 
 private:
+    // The record of chunk 108: the parallel interpreter, made here when the game can make one.
+    TCatalogBaseItem& ParallelRecord();
     bool PageQualifies(const TLcfEventPageItem& page);
     const TLcfEventPageItem* ChoosePage();
     void LinkDefinition();
+
+    TLcfgIdleScripterRecord idleRecord_;
 };
 
 class TLcfgEvent : public TCatalogOf<TLcfgEventItem> {
 public:
     TLcfgEvent() : TCatalogOf("Invalid Event Name") {}
     void Attach(TGameContext& game) { game_ = &game; }
-    // Reads the saved list only when the map file is unchanged since the save.
+    // Reads the saved list only when the map file is unchanged since the save. Each entry is
+    // in the game before it reads itself, so its parallel interpreter can read back too.
     void LoadFromStream(TReadStream& stream) override;
     // A new event for map event `id`, in the game and with its page chosen.
     TLcfgEventItem& Add(int32_t id);

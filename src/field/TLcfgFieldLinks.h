@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "data/TCatalogBaseItem.h"
 #include "data/TLcfEventScript.h"
 
 namespace zan {
@@ -24,6 +25,15 @@ public:
     virtual void Step() = 0;
     // Back to idle, dropping whatever ran.
     virtual void Clear() = 0;
+    // The interpreter as the record its event saves.
+    virtual TCatalogBaseItem& Record() = 0;
+};
+
+// The record an event saves for its parallel interpreter while it has none (a game without
+// interpreters): it writes an idle interpreter and passes over what it reads.
+class TLcfgIdleScripterRecord : public TCatalogBaseItem {
+public:
+    void DescribeChunk(int32_t, TCatalogVarData&, bool) override {}
 };
 
 // What the random-encounter rule hands to the battle.

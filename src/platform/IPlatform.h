@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ public:
     // Milliseconds since the platform was created; SleepMs may do nothing on a virtual clock.
     virtual std::uint64_t NowMs() = 0;
     virtual void SleepMs(std::uint32_t ms) = 0;
+    // The local date and time, as save files keep it: days since 30 December 1899 with the
+    // fraction of the day. A real clock reads the system's; a virtual clock counts from its own
+    // start, so that what a run saves does not depend on when it ran.
+    virtual double LocalDateTime() {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        // 1 January 1970 is day 25569; the local offset keeps the clock the player sees.
+        const double seconds = static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
+        return 25569.0 + seconds / 86400.0;
+    }
     // Called by a frame wait that has nothing to do before `untilMs`: a real clock sleeps a
     // little, a virtual clock jumps forward.
     virtual void Idle(std::uint64_t untilMs) = 0;

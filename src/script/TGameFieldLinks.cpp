@@ -28,6 +28,7 @@ public:
     }
     void Step() override { scripter_.Step(game_); }
     void Clear() override { scripter_.Reset(); }
+    TCatalogBaseItem& Record() override { return scripter_; }
 
 private:
     TGameContext& game_;

@@ -65,6 +65,16 @@ void TLcfgBaseScripter::EndTopFrame(TGameContext& game) {
     RemoveTopFrame(game);
 }
 
+void TLcfgBaseScripter::LoadSaved(TReadStream& stream, bool mapUnchanged) {
+    if (mapUnchanged) {
+        LoadFromStream(stream);
+        return;
+    }
+    Reset();
+    TLcfgBaseScripter discard;
+    discard.LoadFromStream(stream);
+}
+
 void TLcfgBaseScripter::ForgetOwnerEvents() {
     for (int32_t i = 0; i < stack.Count(); ++i) stack.ItemAt(i)->ownerEventId = 0;
 }

@@ -43,6 +43,11 @@ public:
     // Removes the top frame (the parallel kind loops instead).
     virtual void EndTopFrame(TGameContext& game);
 
+    // Reads a saved interpreter. Its chunks are taken only when `mapUnchanged` (the map file is
+    // the one it was saved with: its frames refer to that map's events and pages); otherwise it
+    // stays reset. Either way the record is read whole, so a broken one still raises.
+    void LoadSaved(TReadStream& stream, bool mapUnchanged);
+
     // After a map change: no frame refers to an event of the old map any more.
     void ForgetOwnerEvents();
 

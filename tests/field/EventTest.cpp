@@ -25,10 +25,12 @@ public:
     }
     void Step() override { ++links_.steps; }
     void Clear() override { idle_ = true; }
+    TCatalogBaseItem& Record() override { return record_; }
 
 private:
     TCountingLinks& links_;
     bool idle_ = true;
+    TLcfgIdleScripterRecord record_;
 };
 
 std::unique_ptr<TLcfgFieldScripter> TCountingLinks::NewParallelScripter() {
@@ -183,7 +185,11 @@ TEST(Event, AutoStartRepeatsAndParallelRunsItsOwnInterpreter) {
     auto test = f.Start("autostart");
     auto links = std::make_unique<TCountingLinks>();
     TCountingLinks& l = *links;
-    test->game().state().SetLinks(std::move(links));
+    TLcfgSaveData& state = test->game().state();
+    state.SetLinks(std::move(links));
+    // The events came with interpreters of the game's own links; these count instead.
+    for (int32_t i = 0; i < state.map.events.Count(); ++i)
+        state.map.events.ItemAt(i)->parallelInterpreter.reset();
     TStandInInterpreter interpreter;
     for (int i = 0; i < 3; ++i) PlayFrame(*test, interpreter);
     EXPECT_EQ(interpreter.runs, (std::vector<int32_t>{1, 1, 1}));

@@ -10,7 +10,11 @@ namespace zan {
 
 class THeadlessPlatform final : public IPlatform {
 public:
+    // The date the virtual clock starts at: 1 January 2020, midnight.
+    static constexpr double kStartDate = 43831.0;
+
     std::uint64_t NowMs() override { return now_; }
+    double LocalDateTime() override { return kStartDate + static_cast<double>(now_) / 86400000.0; }
     void SleepMs(std::uint32_t) override {}
     void Idle(std::uint64_t untilMs) override;
 

@@ -138,7 +138,8 @@ void TLcfgSaveData::LoadFromBytes(std::string_view bytes) {
                     panorama.LoadFromStream(chunk);
                     break;
                 case 113:
-                    scripter.LoadFromStream(chunk);
+                    // Chunk 104 came first: the party's map is loaded, with its save counter.
+                    scripter.LoadSaved(chunk, party.mapSaveCount == game_.map().saveCount);
                     break;
                 case 114:
                     commonEvents.LoadFromStream(chunk);
@@ -159,7 +160,7 @@ void TLcfgSaveData::LoadFromBytes(std::string_view bytes) {
 
 void TLcfgSaveData::Save(int slot) {
     header.Reset();
-    header.saveTime = SaveTimeNow();
+    header.saveTime = game_.platform().LocalDateTime();
     for (int32_t i = 0; i < partyInfo.memberCount() && i < 4; ++i) {
         const TLcfgPlayerItem& actor = actors.actorById(partyInfo.members[i]);
         if (i == 0) {

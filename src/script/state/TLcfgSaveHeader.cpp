@@ -1,8 +1,6 @@
 // Chunks of the save header.
 #include "script/state/TLcfgSaveHeader.h"
 
-#include <ctime>
-
 namespace zan {
 
 namespace {
@@ -52,15 +50,6 @@ void TLcfgSaveHeader::SetFace(int32_t i, std::string name, int32_t index) {
     if (i < 0 || i >= kFaces) return;
     faceNames[static_cast<size_t>(i)] = std::move(name);
     faceIndexes[static_cast<size_t>(i)] = index;
-}
-
-double SaveTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    // 1 January 1970 is day 25569; the local offset keeps the clock the player sees.
-    const double seconds = static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
-    return 25569.0 + seconds / 86400.0;
 }
 
 }  // namespace zan

@@ -29,7 +29,4 @@ public:
     std::array<int32_t, kFaces> faceIndexes{};
 };
 
-// Now as a save time: local days since 30 December 1899 with the fraction of the day.
-double SaveTimeNow();
-
 }  // namespace zan
