@@ -1,6 +1,7 @@
 // The scene requests of a game whose scenes do not answer them: the state part is done here.
 #include "script/commands/TSceneRequests.h"
 
+#include "data/scene/TLcfSaveFileScene.h"
 #include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 #include "ui/message/TLcfMessageWindow.h"
@@ -63,8 +64,8 @@ void TSceneRequests::PlayMovie(const std::string& file, int32_t, int32_t, int32_
     movie = file;
 }
 
-// Until the battle, shop, name-entry and save scenes answer, each call ends at once as a
-// scene left without acting does: the battle escaped, nothing traded, the name kept, no save.
+// Until the battle, shop and name-entry scenes answer, each call ends at once as a scene left
+// without acting does: the battle escaped, nothing traded, the name kept.
 void TSceneRequests::StartBattle(const TBattleCall& call, const TBranchSlot& result) {
     battle = call;
     result.Write(1);
@@ -79,8 +80,23 @@ void TSceneRequests::OpenNameEntry(const TNameCall& call) {
     nameEntry = call;
 }
 
-void TSceneRequests::OpenSaveScreen() {}
+// The save and menu calls go to their scenes when the game has them; without one the call ends
+// at once, as a scene left without acting would. Neither asks the permission flags: those
+// gate the player's own way in (the menu's save command, the cancel key on the field).
+void TSceneRequests::OpenSaveScreen() {
+    ++saveScreenCalls;
+    auto* saves = dynamic_cast<TLcfSaveFileScene*>(game_.scene(scSaveFile));
+    if (!saves) return;
+    // Save mode, back to the field afterwards.
+    saves->saveMode = true;
+    saves->fromMenu = false;
+    game_.state().system.sceneNumber = scSaveFile;
+}
 
-void TSceneRequests::OpenMenu() {}
+void TSceneRequests::OpenMenu() {
+    ++menuCalls;
+    if (!game_.scene(scMenu)) return;
+    game_.state().system.sceneNumber = scMenu;
+}
 
 }  // namespace zan

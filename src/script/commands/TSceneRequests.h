@@ -66,6 +66,8 @@ public:
     TShopCall shop;
     TNameCall nameEntry;
     std::string movie;
+    int32_t saveScreenCalls = 0;
+    int32_t menuCalls = 0;
 
 protected:
     // The game's field scene when one is registered: it carries teleports out itself.
