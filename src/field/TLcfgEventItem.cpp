@@ -266,9 +266,14 @@ void TLcfgEventItem::FrameUpdate() {
 
 void TLcfgEvent::LoadFromStream(TReadStream& stream) {
     if (!game_ || game_->state().party.mapSaveCount != game_->map().saveCount) {
-        // The map was edited since the save: keep the fresh events of the map load.
+        // The map was edited since the save: its events start afresh from their pages, as the
+        // map load made them (the map record's own reset has emptied the list by now).
         TLcfgEvent discard;
         discard.TCatalog::LoadFromStream(stream);
+        Clear();
+        if (!game_) return;
+        const TLcfEvent& unitEvents = game_->map().events;
+        for (int32_t i = 0; i < unitEvents.Count(); ++i) Add(unitEvents.ItemAt(i)->id);
         return;
     }
     Clear();
