@@ -1,4 +1,5 @@
-// The state dump's party keys: money, members, items held, every actor, and the timer.
+// The state dump's party keys: money, members, items held, every actor with its equipment, and
+// the timer.
 #include "app/dump/TStateDump.h"
 #include "script/TGameContext.h"
 
@@ -41,6 +42,10 @@ void DumpParty(TGameContext& game, TJsonWriter& out) {
         out.Int(actor.hp);
         out.Key("sp");
         out.Int(actor.sp);
+        out.Key("equipment");
+        out.BeginArray();
+        for (uint16_t itemId : actor.equipment) out.Int(itemId);
+        out.EndArray();
         out.EndObject();
     }
     out.EndArray();

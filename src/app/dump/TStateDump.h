@@ -24,7 +24,8 @@ void DumpSystem(TGameContext& game, TJsonWriter& out);
 void DumpParty(TGameContext& game, TJsonWriter& out);
 // "party" and "events" (the current map's).
 void DumpField(TGameContext& game, TJsonWriter& out);
-// "message" (the message window's lines as added) and "interpreter" (the foreground one).
+// "message" (the message window's lines as added), "interpreter" (the foreground one) and
+// "interpreters" (where each running one is: the foreground, map events', common events').
 void DumpScript(TGameContext& game, TJsonWriter& out);
 // "screen" (tone, flash, shake offset, weather and its strength) and "pictures" (the shown ones).
 void DumpScreen(TGameContext& game, TJsonWriter& out);
