@@ -2,9 +2,11 @@
 #include "battle/TLcfMenuRules.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "battle/TLcfgPartyInfo.h"
 #include "battle/TLcfgPlayerItem.h"
-#include "data/TLcfItem.h"
+#include "data/TLcfDataBase.h"
 
 namespace zan {
 
@@ -55,6 +57,58 @@ bool ApplyItemToMember(TLcfgPlayerItem& member, const TLcfItemItem& item) {
         default:
             return false;
     }
+}
+
+bool ApplySkillToMember(const TLcfgPlayerItem& user, TLcfgPlayerItem& target,
+                        const TLcfSkillItem& skill) {
+    const int32_t hpBefore = target.hp;
+    const int32_t value = user.skillValue(skill.id, target);
+    bool effect = false;
+    if (skill.affectsHp) {
+        const int32_t before = target.hp;
+        target.healHp(value);
+        effect |= target.hp > before;
+    }
+    if (skill.affectsSp) {
+        const int32_t before = target.sp;
+        target.gainSp(value);
+        effect |= target.sp > before;
+    }
+    for (int32_t id = 1; id <= static_cast<int32_t>(skill.conditions.size()); ++id) {
+        if (skill.HasCondition(id) && target.hasCondition(id)) {
+            target.removeCondition(id);
+            effect = true;
+        }
+    }
+    // A cured fallen member stands at 1 HP; the rest of the value follows on. A skill that does
+    // not heal gives its value as a percentage of max HP instead.
+    if (hpBefore == 0 && target.hp > 0) {
+        const int64_t rest =
+            skill.affectsHp ? int64_t{value} - 1 : int64_t{value} * target.maxHp() / 100 - 1;
+        target.healHp(static_cast<int32_t>(std::clamp<int64_t>(
+            rest, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    }
+    return effect;
+}
+
+TLcfgPlayerItem* SkillItemUser(const TLcfgPartyInfo& party, const TLcfItemItem& item) {
+    TLcfgPlayerItem* user = nullptr;
+    for (int32_t i = 0; i < party.memberCount(); ++i) {
+        TLcfgPlayerItem* member = party.memberAt(i);
+        if (!item.ActorAllowed(member->id) || !member->canAct()) continue;
+        if (!user || member->level > user->level) user = member;
+    }
+    return user;
+}
+
+const TLcfSound* FirstAnimationSound(const TLcfDataBase& db, int32_t animationId) {
+    const TLcfAnimationItem* animation = db.battleAnimations.FindById(animationId);
+    if (!animation) return nullptr;
+    for (int32_t i = 0; i < animation->timings.Count(); ++i) {
+        const TLcfSound& sound = animation->timings.ItemAt(i)->sound;
+        if (sound.fileName != "(OFF)") return &sound;
+    }
+    return nullptr;
 }
 
 }  // namespace zan

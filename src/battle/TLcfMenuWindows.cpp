@@ -81,6 +81,34 @@ void TLcfMenuStatusWindow::Draw() {
     }
 }
 
+void TLcfTeleportWindow::SetupList() {
+    const TLcfgTeleport& teleports = game().state().teleports;
+    entries.clear();
+    for (int32_t i = 0; i < teleports.Count(); ++i) {
+        if (teleports.ItemAt(i)->id > 0) entries.push_back(teleports.ItemAt(i)->id);
+    }
+    columns = 2;
+    Setup(0, 160, false, 80, 320);
+    itemCount = static_cast<int>(entries.size());
+    SetCursorActive(true);
+    Refresh();
+}
+
+int32_t TLcfTeleportWindow::CurrentEntry() const {
+    return index >= 0 && index < static_cast<int>(entries.size())
+               ? entries[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+void TLcfTeleportWindow::DrawItem(int n, int ix, int iy) {
+    if (n < 0 || n >= static_cast<int>(entries.size())) return;
+    TGameContext& g = game();
+    const TLcfgTeleportItem* entry =
+        g.state().teleports.FindById(entries[static_cast<std::size_t>(n)]);
+    const TLcfMapTreeItem* place = entry ? g.mapTree().FindById(entry->targetMap) : nullptr;
+    if (place) DrawText(ix, iy, false, 0, place->name);
+}
+
 void TLcfTextListWindow::SetupRows(int left, int top, int w, int h, int cols,
                                    std::vector<TRow> list) {
     columns = cols;

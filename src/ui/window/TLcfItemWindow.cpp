@@ -55,4 +55,14 @@ void TLcfItemWindow::Update() {
     if (IsOpen()) ShowHelp();
 }
 
+void TLcfItemWindow::Draw() {
+    help.Draw();
+    TLcfWindow::Draw();
+}
+
+void TLcfItemWindow::Hide() {
+    TLcfWindow::Hide();
+    help.Hide();
+}
+
 }  // namespace zan

@@ -16,6 +16,9 @@ public:
     void SetupFor(std::int32_t actor);
     void DrawItem(int n, int ix, int iy) override;
     void Update() override;
+    // The help window goes with the list.
+    void Draw() override;
+    void Hide() override;
     // The item id at the cursor, or 0 past the list.
     std::int32_t CurrentItem() const;
 
