@@ -2,25 +2,19 @@
 #include "battle/TLcfMenuScene.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/core/VeloraExceptions.h"
 #include "battle/TLcfMenuRules.h"
 #include "data/scene/TLcfSaveFileScene.h"
 #include "script/TGameContext.h"
 #include "ui/TLcfSystemGraphic.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
 
 namespace {
 
 constexpr int kSaveCommand = 3;
-
-std::string Format(const char* format, int value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 int Width(const std::string& text) {
     return static_cast<int>(text.size()) * 6 + 16;
@@ -165,11 +159,11 @@ void TLcfMenuScene::ShowTargetDetail() {
     if (itemInUse != 0) {
         detailWindow.DrawText(8, 8, true, 1, words.itemsPossessed);
         detailWindow.DrawText(116, 8, true, 0,
-                              Format("%2d", g.state().partyInfo.itemCount(itemInUse)));
+                              FormatNumbers("%2d", g.state().partyInfo.itemCount(itemInUse)));
     } else {
         detailWindow.DrawText(8, 8, true, 1, words.spCost);
         detailWindow.DrawText(110, 8, true, 0,
-                              Format("%3d", g.database().skills.ById(skillInUse).spCost));
+                              FormatNumbers("%3d", g.database().skills.ById(skillInUse).spCost));
     }
 }
 
@@ -237,11 +231,11 @@ void TLcfMenuScene::RefreshEquipment() {
     for (std::size_t k = 0; k < 4; ++k) {
         const int ty = 24 + 16 * static_cast<int>(k);
         equipStats.DrawText(8, ty, true, 1, *statWords[k]);
-        equipStats.DrawText(68, ty, true, 0, Format("%3d", before[k]));
+        equipStats.DrawText(68, ty, true, 0, FormatNumbers("%3d", before[k]));
         equipStats.DrawText(86, ty, true, 1, "->");
         if (choosingEquipment) {
             const int color = with[k] > before[k] ? 2 : with[k] < before[k] ? 3 : 0;
-            equipStats.DrawText(98, ty, true, color, Format("%3d", with[k]));
+            equipStats.DrawText(98, ty, true, color, FormatNumbers("%3d", with[k]));
         }
     }
     previewStats = with;
@@ -274,7 +268,7 @@ void TLcfMenuScene::SetupEquipment() {
             const int32_t id = actor.equipChoiceAt(slotIndex, n);
             const TLcfItemItem* item = g.database().items.FindById(id);
             choices.push_back({item ? item->name : std::string(), 0,
-                               Format(": %2d", g.state().partyInfo.itemCount(id)), 120});
+                               FormatNumbers(": %2d", g.state().partyInfo.itemCount(id)), 120});
         }
         choices.push_back({});
     }

@@ -1,21 +1,10 @@
 // The party menu's own windows.
 #include "battle/TLcfMenuWindows.h"
 
-#include <cstdio>
-
 #include "script/TGameContext.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
-
-namespace {
-
-std::string Format(const char* format, int a, int b = 0) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
-}  // namespace
 
 TLcfMenuStatusWindow::TLcfMenuStatusWindow(TGameContext& game, bool wide)
     : TLcfWindow(game), wide_(wide) {}
@@ -47,7 +36,7 @@ void TLcfMenuStatusWindow::DrawItem(int n, int, int) {
     const int t = n * 58;
     DrawText(64, t + 8, false, 0, member->name());
     DrawText(64, t + 24, false, 1, words.levelShort);
-    DrawText(76, t + 24, false, 0, Format("%2d", member->level));
+    DrawText(76, t + 24, false, 0, FormatNumbers("%2d", member->level));
     const int valueX = wide_ ? 182 : 134;
     const int maxX = wide_ ? 200 : 152;
     const int labelX = wide_ ? 170 : 122;
@@ -58,16 +47,16 @@ void TLcfMenuStatusWindow::DrawItem(int n, int, int) {
         DrawText(76, t + 40, false, 0,
                  member->level >= member->maxReachableLevel()
                      ? std::string("------/------")
-                     : Format("%6d/%6d", member->exp, member->expForNextLevel()));
+                     : FormatNumbers("%6d/%6d", member->exp, member->expForNextLevel()));
     } else {
         DrawText(64, t + 40, false, member->topConditionColor(), member->topConditionName());
     }
     DrawText(labelX, t + 24, false, 1, words.hpShort);
     DrawText(labelX, t + 40, false, 1, words.spShort);
-    DrawText(valueX, t + 24, false, member->hpColor(), Format("%3d", member->hp));
-    DrawText(valueX, t + 40, false, member->spColor(), Format("%3d", member->sp));
-    DrawText(maxX, t + 24, false, 0, Format("/%3d", member->maxHp()));
-    DrawText(maxX, t + 40, false, 0, Format("/%3d", member->maxSp()));
+    DrawText(valueX, t + 24, false, member->hpColor(), FormatNumbers("%3d", member->hp));
+    DrawText(valueX, t + 40, false, member->spColor(), FormatNumbers("%3d", member->sp));
+    DrawText(maxX, t + 24, false, 0, FormatNumbers("/%3d", member->maxHp()));
+    DrawText(maxX, t + 40, false, 0, FormatNumbers("/%3d", member->maxSp()));
 }
 
 void TLcfMenuStatusWindow::Draw() {

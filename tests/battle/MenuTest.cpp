@@ -338,134 +338,102 @@ TEST(MenuSceneTest, LockedEquipmentHasNoChoices) {
     EXPECT_FALSE(w.menu.choosingEquipment);
 }
 
-// Each row sets up the skill of actor 1 and one condition of the party, then tries it on
-// actor 2 from the skill list.
+// Each row gives actor 1 a skill (healing 20 on one ally for 5 SP unless the row says more) and
+// the party a situation, then tries the skill on actor 2 (40 HP) from the skill list.
 TEST(MenuSceneTest, SkillsFromTheListTheirCostsAndPermissions) {
+    constexpr int kList = TLcfMenuScene::msSkills, kTarget = TLcfMenuScene::msSkillTarget,
+                  kTeleports = TLcfMenuScene::msTeleport;
     struct TCase {
         const char* what;
-        std::function<void(MenuWorld&, TLcfSkillItem&)> setup;
-        int stateAfterChoice;  // the menu state after decision on the skill
-        int32_t hpAfter, spAfter;
-        std::vector<std::string> sounds;
-    };
-    const int kSkills = TLcfMenuScene::msSkills, kTarget = TLcfMenuScene::msSkillTarget;
-    std::vector<TCase> cases = {
-        {"heals one member",
-         [](MenuWorld&, TLcfSkillItem&) {},
-         kTarget,
-         60,
-         45,
-         {"decision", "chime"}},
-        {"half cost rounds up",
-         [](MenuWorld& w, TLcfSkillItem&) {
-             TLcfItemItem& ring = w.Item(9);
-             ring.itemType = 5;
-             ring.halvesSpCost = 1;
-             w.Actor(1).setEquipmentDirect(esAccessory, 9);
-         },
-         kTarget,
-         60,
-         47,
-         {"decision", "chime"}},
-        {"not enough SP",
-         [](MenuWorld& w, TLcfSkillItem&) { w.Actor(1).sp = 4; },
-         kSkills,
-         40,
-         4,
-         {"buzzer"}},
-        {"aimed at enemies",
-         [](MenuWorld&, TLcfSkillItem& s) { s.scope = 0; },
-         kSkills,
-         40,
-         50,
-         {"buzzer"}},
-        {"full HP is no effect",
-         [](MenuWorld& w, TLcfSkillItem&) { w.Actor(2).hp = 100; },
-         kTarget,
-         100,
-         50,
-         {"decision", "buzzer"}},
-        {"teleport forbidden",
-         [](MenuWorld& w, TLcfSkillItem& s) {
-             s.skillType = skTeleportSkill;
-             w.state.teleports.SetTarget(3, 3, 1, 1, false, 0);
-             w.state.system.teleportAllowed = 0;
-         },
-         kSkills,
-         40,
-         50,
-         {"buzzer"}},
-        {"teleport without destinations",
-         [](MenuWorld&, TLcfSkillItem& s) { s.skillType = skTeleportSkill; },
-         kSkills,
-         40,
-         50,
-         {"buzzer"}},
-        {"teleport to the list",
-         [](MenuWorld& w, TLcfSkillItem& s) {
-             s.skillType = skTeleportSkill;
-             w.state.teleports.SetTarget(3, 3, 1, 1, false, 0);
-         },
-         TLcfMenuScene::msTeleport,
-         40,
-         50,
-         {"decision"}},
-        {"escape without a position",
-         [](MenuWorld&, TLcfSkillItem& s) { s.skillType = skEscapeSkill; },
-         kSkills,
-         40,
-         50,
-         {"buzzer"}},
-        {"escape forbidden",
-         [](MenuWorld& w, TLcfSkillItem& s) {
-             s.skillType = skEscapeSkill;
-             w.state.teleports.EscapePosition().targetMap = 3;
-             w.state.system.escapeAllowed = 0;
-         },
-         kSkills,
-         40,
-         50,
-         {"buzzer"}},
-        {"escape aboard a vehicle",
-         [](MenuWorld& w, TLcfSkillItem& s) {
-             s.skillType = skEscapeSkill;
-             w.state.teleports.EscapePosition().targetMap = 3;
-             w.state.party.aboard = 1;
-         },
-         kSkills,
-         40,
-         50,
-         {"buzzer"}},
-        {"switch skill not for the map",
-         [](MenuWorld&, TLcfSkillItem& s) {
-             s.skillType = skSwitchSkill;
-             s.usableOnMap = 0;
-         },
-         kSkills,
-         40,
-         50,
-         {"buzzer"}},
+        uint8_t kind = skNormalSkill;
+        uint8_t scope = ssOneAlly;
+        int32_t userSp = 50;
+        int32_t targetHp = 40;
+        bool halvesCost = false, usableOnMap = true;
+        bool destination = false, escapePosition = false;
+        bool teleportAllowed = true, escapeAllowed = true, aboard = false;
+        int stateAfter = kTarget;  // after decision on the skill
+        int32_t hpAfter = 40, spAfter = 50;
+        std::vector<std::string> sounds{"buzzer"};
+    } cases[] = {
+        {.what = "heals one member", .hpAfter = 60, .spAfter = 45, .sounds = {"decision", "chime"}},
+        {.what = "half cost rounds up",
+         .halvesCost = true,
+         .hpAfter = 60,
+         .spAfter = 47,
+         .sounds = {"decision", "chime"}},
+        {.what = "not enough SP", .userSp = 4, .stateAfter = kList, .spAfter = 4},
+        {.what = "aimed at an enemy", .scope = 0, .stateAfter = kList},
+        {.what = "full HP is no effect",
+         .targetHp = 100,
+         .hpAfter = 100,
+         .sounds = {"decision", "buzzer"}},
+        {.what = "teleport forbidden",
+         .kind = skTeleportSkill,
+         .destination = true,
+         .teleportAllowed = false,
+         .stateAfter = kList},
+        {.what = "teleport without destinations", .kind = skTeleportSkill, .stateAfter = kList},
+        {.what = "teleport aboard a vehicle",
+         .kind = skTeleportSkill,
+         .destination = true,
+         .aboard = true,
+         .stateAfter = kList},
+        {.what = "teleport to the list",
+         .kind = skTeleportSkill,
+         .destination = true,
+         .stateAfter = kTeleports,
+         .sounds = {"decision"}},
+        {.what = "escape without a position", .kind = skEscapeSkill, .stateAfter = kList},
+        {.what = "escape forbidden",
+         .kind = skEscapeSkill,
+         .escapePosition = true,
+         .escapeAllowed = false,
+         .stateAfter = kList},
+        {.what = "escape aboard a vehicle",
+         .kind = skEscapeSkill,
+         .escapePosition = true,
+         .aboard = true,
+         .stateAfter = kList},
+        {.what = "switch skill not for the map",
+         .kind = skSwitchSkill,
+         .usableOnMap = false,
+         .stateAfter = kList},
     };
     for (const TCase& c : cases) {
         MenuWorld w;
         w.FlatStat(2, 0, 100);
         w.state.partyInfo.members = {1, 2};
-        TLcfSkillItem& skill = w.HealingSkill(1, ssOneAlly, 20, 5);
-        w.Actor(1).learnSkill(1);
-        w.Actor(2).hp = 40;
-        c.setup(w, skill);
+        TLcfSkillItem& skill = w.HealingSkill(1, c.scope, 20, 5);
+        skill.skillType = c.kind;
+        skill.usableOnMap = c.usableOnMap;
+        TLcfgPlayerItem& user = w.Actor(1);
+        user.learnSkill(1);
+        user.sp = c.userSp;
+        if (c.halvesCost) {
+            TLcfItemItem& ring = w.Item(9);
+            ring.itemType = 5;
+            ring.halvesSpCost = 1;
+            user.setEquipmentDirect(esAccessory, 9);
+        }
+        w.Actor(2).hp = c.targetHp;
+        if (c.destination) w.state.teleports.SetTarget(3, 3, 1, 1, false, 0);
+        if (c.escapePosition) w.state.teleports.EscapePosition().targetMap = 3;
+        w.state.system.teleportAllowed = c.teleportAllowed;
+        w.state.system.escapeAllowed = c.escapeAllowed;
+        w.state.party.aboard = c.aboard;
         w.OpenSkills(0);
-        ASSERT_EQ(w.menu.menuState, TLcfMenuScene::msSkills) << c.what;
+        ASSERT_EQ(w.menu.menuState, kList) << c.what;
         w.TakeSounds();
         w.Frame(btDecision);
-        EXPECT_EQ(w.menu.menuState, c.stateAfterChoice) << c.what;
+        EXPECT_EQ(w.menu.menuState, c.stateAfter) << c.what;
         if (w.menu.menuState == kTarget) {
             w.menu.targets.SetIndex(1);
             w.Frame(btDecision);
             EXPECT_EQ(w.menu.menuState, kTarget) << c.what;
         }
         EXPECT_EQ(w.Actor(2).hp, c.hpAfter) << c.what;
-        EXPECT_EQ(w.Actor(1).sp, c.spAfter) << c.what;
+        EXPECT_EQ(user.sp, c.spAfter) << c.what;
         EXPECT_EQ(w.TakeSounds(), c.sounds) << c.what;
     }
 }

@@ -1,21 +1,10 @@
 // The skill list and the actor's status line above it.
 #include "ui/window/TLcfSkillWindow.h"
 
-#include <cstdio>
-
 #include "script/TGameContext.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
-
-namespace {
-
-std::string Format(const char* format, int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-}  // namespace
 
 void TLcfSkillStatusWindow::SetupFor(std::int32_t actorId) {
     actor = actorId;
@@ -30,14 +19,14 @@ void TLcfSkillStatusWindow::DrawItem(int n, int, int) {
     const TLcfVocabulary& words = g.database().vocabulary;
     DrawText(8, 8, false, 0, a.name());
     DrawText(88, 8, false, 1, words.levelShort);
-    DrawText(100, 8, false, 0, Format("%2d", a.level));
+    DrawText(100, 8, false, 0, FormatNumbers("%2d", a.level));
     DrawText(132, 8, false, a.topConditionColor(), a.topConditionName());
     DrawText(192, 8, false, 1, words.hpShort);
-    DrawText(204, 8, false, a.hpColor(), Format("%3d", a.hp));
-    DrawText(222, 8, false, 0, Format("/%3d", a.maxHp()));
+    DrawText(204, 8, false, a.hpColor(), FormatNumbers("%3d", a.hp));
+    DrawText(222, 8, false, 0, FormatNumbers("/%3d", a.maxHp()));
     DrawText(258, 8, false, 1, words.spShort);
-    DrawText(270, 8, false, a.spColor(), Format("%3d", a.sp));
-    DrawText(288, 8, false, 0, Format("/%3d", a.maxSp()));
+    DrawText(270, 8, false, a.spColor(), FormatNumbers("%3d", a.sp));
+    DrawText(288, 8, false, 0, FormatNumbers("/%3d", a.maxSp()));
 }
 
 TLcfgPlayerItem& TLcfSkillWindow::Actor() const {
@@ -82,30 +71,27 @@ void TLcfSkillWindow::DrawItem(int n, int ix, int iy) {
     if (!skill) return;
     const int color = a.canUseSkill(id) ? 0 : 3;
     DrawText(ix, iy, false, color, skill->name);
-    DrawText(ix + 120, iy, false, color, Format("-%3d", a.skillCost(id)));
+    DrawText(ix + 120, iy, false, color, FormatNumbers("-%3d", a.skillCost(id)));
 }
 
-void TLcfSkillWindow::ShowHelp() {
-    const TLcfSkillItem* skill = game().database().skills.FindById(CurrentSkill());
-    help.SetText(skill ? std::string_view(skill->description) : std::string_view());
+std::string_view TLcfSkillWindow::CurrentHelp() const {
+    const TLcfSkillItem* skill =
+        const_cast<TLcfSkillWindow*>(this)->game().database().skills.FindById(CurrentSkill());
+    return skill ? std::string_view(skill->description) : std::string_view();
 }
 
 void TLcfSkillWindow::Update() {
-    TLcfWindow::Update();
-    help.Update();
+    TLcfHelpedListWindow::Update();
     status.Update();
-    if (IsOpen()) ShowHelp();
 }
 
 void TLcfSkillWindow::Draw() {
-    help.Draw();
     status.Draw();
-    TLcfWindow::Draw();
+    TLcfHelpedListWindow::Draw();
 }
 
 void TLcfSkillWindow::Hide() {
-    TLcfWindow::Hide();
-    help.Hide();
+    TLcfHelpedListWindow::Hide();
     status.Hide();
 }
 

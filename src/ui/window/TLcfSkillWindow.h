@@ -21,9 +21,9 @@ public:
     std::int32_t actor = 0;
 };
 
-class TLcfSkillWindow : public TLcfWindow {
+class TLcfSkillWindow : public TLcfHelpedListWindow {
 public:
-    explicit TLcfSkillWindow(TGameContext& game) : TLcfWindow(game), help(game), status(game) {}
+    explicit TLcfSkillWindow(TGameContext& game) : TLcfHelpedListWindow(game), status(game) {}
 
     void SetupFor(std::int32_t actorId);
     void DrawItem(int n, int ix, int iy) override;
@@ -35,13 +35,14 @@ public:
     // Puts the cursor on the list position of the skill, when the actor knows it.
     void SelectSkill(std::int32_t skillId);
 
-    TLcfHelpWindow help;
     TLcfSkillStatusWindow status;
     std::int32_t actor = 0;
 
+protected:
+    std::string_view CurrentHelp() const override;
+
 private:
     TLcfgPlayerItem& Actor() const;
-    void ShowHelp();
 };
 
 }  // namespace zan
