@@ -15,10 +15,10 @@ class TLcfSound;
 
 // Skill kinds.
 enum TMenuSkillKind : std::uint8_t {
-    skNormalSkill = 0,
-    skTeleportSkill = 1,
-    skEscapeSkill = 2,
-    skSwitchSkill = 3,
+    stNormal = 0,
+    stTeleport = 1,
+    stEscape = 2,
+    stSwitch = 3,
 };
 
 // Skill scopes on the party's side.

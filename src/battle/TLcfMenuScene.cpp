@@ -391,7 +391,7 @@ void TLcfMenuScene::UpdateItems() {
     }
     if (item->itemType == ikSkill) {
         skillInUse = item->skillId;
-        if (g.database().skills.ById(skillInUse).skillType != skNormalSkill) {
+        if (g.database().skills.ById(skillInUse).skillType != stNormal) {
             UseSkillByKind();
             return;
         }
@@ -456,19 +456,19 @@ void TLcfMenuScene::UseSkillByKind() {
     TLcfgSaveData& state = g.state();
     const TLcfSkillItem& skill = g.database().skills.ById(skillInUse);
     switch (skill.skillType) {
-        case skNormalSkill:
+        case stNormal:
             SwitchTo(itemInUse != 0 ? msItemTarget : msSkillTarget);
             break;
-        case skTeleportSkill:
+        case stTeleport:
             SwitchTo(msTeleport);
             break;
-        case skEscapeSkill: {
+        case stEscape: {
             state.system.PlaySound(skill.sound);
             PaySource();
             MoveParty(state.teleports.EscapePosition());
             break;
         }
-        case skSwitchSkill:
+        case stSwitch:
             state.system.PlaySound(skill.sound);
             PaySource();
             state.system.SetSwitch(skill.switchId, 1);

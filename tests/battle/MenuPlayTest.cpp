@@ -46,10 +46,10 @@ protected:
         heal.magicalRate = heal.variance = 0;
         heal.spCost = 4;
         TLcfSkillItem& escape = f.db.skills.ById(2);
-        escape.skillType = skEscapeSkill;
+        escape.skillType = stEscape;
         escape.spCost = 3;
         TLcfSkillItem& teleport = f.db.skills.ById(3);
-        teleport.skillType = skTeleportSkill;
+        teleport.skillType = stTeleport;
         teleport.spCost = 2;
         test = f.Start("menu_play");
         TGameContext& g = game();
@@ -105,16 +105,16 @@ protected:
 TEST_F(MenuPlayTest, HealThenEscapeThenTeleportBack) {
     TLcfgSaveData& state = game().state();
     TLcfgPlayerItem& hero = state.actors.actorById(1);
-    TLcfgPlayerItem& friend_ = state.actors.actorById(2);
-    friend_.hp = 1;
-    const int32_t hp = friend_.hp, sp = hero.sp;
+    TLcfgPlayerItem& mate = state.actors.actorById(2);
+    mate.hp = 1;
+    const int32_t hp = mate.hp, sp = hero.sp;
     ExpectInDump(R"("party": {"mapId": 1, "x": 2, "y": 2)");
 
     ChooseSkill(0);
     ASSERT_EQ(menu->menuState, TLcfMenuScene::msSkillTarget);
     menu->targets.SetIndex(1);
     Frame(btDecision);
-    EXPECT_EQ(friend_.hp, std::min(hp + 25, friend_.maxHp()));
+    EXPECT_EQ(mate.hp, std::min(hp + 25, mate.maxHp()));
     EXPECT_EQ(hero.sp, sp - 4);
     Frame(btCancel);
     ASSERT_EQ(menu->menuState, TLcfMenuScene::msSkills);

@@ -345,7 +345,7 @@ TEST(MenuSceneTest, SkillsFromTheListTheirCostsAndPermissions) {
                   kTeleports = TLcfMenuScene::msTeleport;
     struct TCase {
         const char* what;
-        uint8_t kind = skNormalSkill;
+        uint8_t kind = stNormal;
         uint8_t scope = ssOneAlly;
         int32_t userSp = 50;
         int32_t targetHp = 40;
@@ -369,34 +369,34 @@ TEST(MenuSceneTest, SkillsFromTheListTheirCostsAndPermissions) {
          .hpAfter = 100,
          .sounds = {"decision", "buzzer"}},
         {.what = "teleport forbidden",
-         .kind = skTeleportSkill,
+         .kind = stTeleport,
          .destination = true,
          .teleportAllowed = false,
          .stateAfter = kList},
-        {.what = "teleport without destinations", .kind = skTeleportSkill, .stateAfter = kList},
+        {.what = "teleport without destinations", .kind = stTeleport, .stateAfter = kList},
         {.what = "teleport aboard a vehicle",
-         .kind = skTeleportSkill,
+         .kind = stTeleport,
          .destination = true,
          .aboard = true,
          .stateAfter = kList},
         {.what = "teleport to the list",
-         .kind = skTeleportSkill,
+         .kind = stTeleport,
          .destination = true,
          .stateAfter = kTeleports,
          .sounds = {"decision"}},
-        {.what = "escape without a position", .kind = skEscapeSkill, .stateAfter = kList},
+        {.what = "escape without a position", .kind = stEscape, .stateAfter = kList},
         {.what = "escape forbidden",
-         .kind = skEscapeSkill,
+         .kind = stEscape,
          .escapePosition = true,
          .escapeAllowed = false,
          .stateAfter = kList},
         {.what = "escape aboard a vehicle",
-         .kind = skEscapeSkill,
+         .kind = stEscape,
          .escapePosition = true,
          .aboard = true,
          .stateAfter = kList},
         {.what = "switch skill not for the map",
-         .kind = skSwitchSkill,
+         .kind = stSwitch,
          .usableOnMap = false,
          .stateAfter = kList},
     };
@@ -503,7 +503,7 @@ TEST(MenuSceneTest, SwitchSkillTurnsItsSwitchOnAndLeaves) {
     MenuWorld w;
     w.state.partyInfo.members = {1};
     TLcfSkillItem& skill = w.HealingSkill(1, ssOneAlly, 20, 6);
-    skill.skillType = skSwitchSkill;
+    skill.skillType = stSwitch;
     skill.switchId = 7;
     skill.sound.fileName = "click";
     w.Actor(1).learnSkill(1);
@@ -524,7 +524,7 @@ TEST(MenuSceneTest, SkillItemsUseTheirSkillAndAreUsedUp) {
     w.Actor(2).level = 4;
     w.HealingSkill(1, ssOneAlly, 20, 5);
     TLcfSkillItem& lever = w.HealingSkill(2, ssOneAlly, 0, 5);
-    lever.skillType = skSwitchSkill;
+    lever.skillType = stSwitch;
     lever.switchId = 3;
     TLcfItemItem& herb = w.Item(1);
     herb.itemType = ikSkill;
