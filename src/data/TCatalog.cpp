@@ -22,7 +22,7 @@ TCatalogItemPtr TCatalog::CreateItem(int32_t id) const {
 
 TCatalogItemPtr TCatalog::CreateInBlock(int32_t id, uint32_t count) {
     if (class_.align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return CreateItem(id);
-    size_t stride = (class_.size + class_.align - 1) / class_.align * class_.align;
+    const size_t stride = class_.size;  // a multiple of the alignment, as every size is
     if (blockLeft_ == 0) {
         // Blocks double with the entries made, up to the count still to come: what a block
         // holds beyond the entries is at most as much again.

@@ -191,8 +191,8 @@ void TCatalogBaseItem::LearnLayout(TCatalogBaseItem& a, TCatalogBaseItem& b, siz
     if (table.Find(type).learnt) return;
     auto layout = std::make_unique<TReadLayout>();
     bool usable = &a != &b && typeid(b) == type;
-    const auto* baseA = reinterpret_cast<const uint8_t*>(&a);
-    const auto* baseB = reinterpret_cast<const uint8_t*>(&b);
+    auto* baseA = reinterpret_cast<uint8_t*>(&a);
+    auto* baseB = reinterpret_cast<uint8_t*>(&b);
     // A field is at a fixed place when both records name the same place in themselves, the
     // same way for reading and for writing, inside the record's own bytes (storage the record
     // points to, such as a map layer's cells, is asked for each chunk).
@@ -241,12 +241,31 @@ void TCatalogBaseItem::LearnLayout(TCatalogBaseItem& a, TCatalogBaseItem& b, siz
     stored = usable ? std::move(layout) : nullptr;
     TLayoutTable::TCached& entry = table.cache[TLayoutTable::SlotOf(type)];
     entry = {&type, stored.get(), true};
+    if (!stored) return;
+    // The records nested in two fresh records are two fresh records of their own class; each
+    // ends before the next field of the outer record, or with the outer record.
+    for (const TFieldSlot& slot : stored->slots) {
+        if (slot.kind != ckRecord) continue;
+        size_t end = objectSize;
+        for (const TFieldSlot& other : stored->slots) {
+            if (other.kind != ckNone && other.offset > slot.offset && other.offset < end) {
+                end = other.offset;
+            }
+        }
+        LearnLayout(*reinterpret_cast<TCatalogBaseItem*>(baseA + slot.offset),
+                    *reinterpret_cast<TCatalogBaseItem*>(baseB + slot.offset), end - slot.offset);
+    }
 }
 
 const std::vector<int16_t>& TCatalogBaseItem::DescribedIds() {
-    // One table per thread, so no lock is needed on this hot path.
+    // One table per thread, so no lock is needed on this hot path; the last class asked
+    // about is remembered, since records of one class come in runs.
     thread_local std::unordered_map<std::type_index, std::vector<int16_t>> layouts;
-    auto [it, inserted] = layouts.try_emplace(std::type_index(typeid(*this)));
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local const std::vector<int16_t>* lastIds = nullptr;
+    const std::type_info& type = typeid(*this);
+    if (lastType == &type) return *lastIds;
+    auto [it, inserted] = layouts.try_emplace(std::type_index(type));
     if (inserted) {
         TCatalogVarData d;
         for (int32_t id = 1; id <= kLastChunkId; ++id) {
@@ -255,6 +274,8 @@ const std::vector<int16_t>& TCatalogBaseItem::DescribedIds() {
             if (d.kind != ckNone) it->second.push_back(static_cast<int16_t>(id));
         }
     }
+    lastType = &type;
+    lastIds = &it->second;
     return it->second;
 }
 
@@ -368,27 +389,64 @@ void TCatalogBaseItem::ReadDescribed(TReadStream& stream) {
 }
 
 void TCatalogBaseItem::ReadByLayout(const TReadLayout& layout, TReadStream& stream) {
+    // The position is kept here and handed back to the stream only for what the stream reads
+    // itself (nested lists and records, numbers in more than one byte); every length is checked
+    // against what remains before a payload is touched.
     auto* self = reinterpret_cast<uint8_t*>(this);
+    const uint8_t* const data = stream.Data();
+    const size_t size = stream.Size();
     const size_t slotCount = layout.slots.size();
+    size_t pos = stream.Position();
+    auto readNumber = [&]() -> uint32_t {
+        if (pos < size && data[pos] < 0x80u) return data[pos++];
+        stream.Seek(pos);
+        uint32_t value = ReadVarInt(stream);
+        pos = stream.Position();
+        return value;
+    };
     for (;;) {
-        uint32_t id = ReadVarInt(stream);
+        uint32_t id = readNumber();
         if (id == 0) break;
-        uint32_t length = ReadVarInt(stream);
-        if (length > stream.Remaining()) throw EStreamReadError();
-        size_t start = stream.Position();
-        if (id < slotCount) {
-            const TFieldSlot& slot = layout.slots[id];
-            if (slot.kind != ckNone) {
-                ReadField(slot.kind, slot.element, slot.size, self + slot.offset, stream, length);
-            } else if (slot.describe) {
-                ReadOneDescribed(static_cast<int32_t>(id), stream, length);
-            }
-        } else {
-            // Beyond the ids a writer uses: asked as the record would be.
-            ReadOneDescribed(static_cast<int32_t>(id), stream, length);
+        uint32_t length = readNumber();
+        if (length > size - pos) {
+            stream.Seek(pos);
+            throw EStreamReadError();
         }
-        stream.Seek(start + length);
+        const size_t start = pos;
+        // Beyond the ids a writer uses, a chunk is asked about as the record would be.
+        const TFieldSlot* slot = id < slotCount ? &layout.slots[id] : nullptr;
+        void* target = slot ? self + slot->offset : nullptr;
+        switch (slot ? slot->kind : ckNone) {
+            case ckInteger:
+                *static_cast<int32_t*>(target) = static_cast<int32_t>(readNumber());
+                break;
+            case ckFixed:
+            case ckByte:
+            case ckReal:
+                if (length == static_cast<uint32_t>(slot->size) && length != 0) {
+                    std::memcpy(target, data + start, length);
+                }
+                break;
+            case ckString:
+                static_cast<std::string*>(target)->assign(
+                    reinterpret_cast<const char*>(data + start), length);
+                break;
+            case ckVariable:
+            case ckList:
+            case ckRecord:
+                stream.Seek(start);
+                ReadField(slot->kind, slot->element, slot->size, target, stream, length);
+                break;
+            case ckNone:
+                if (!slot || slot->describe) {
+                    stream.Seek(start);
+                    ReadOneDescribed(static_cast<int32_t>(id), stream, length);
+                }
+                break;
+        }
+        pos = start + length;
     }
+    stream.Seek(pos);
 }
 
 void TCatalogBaseItem::ReadOneDescribed(int32_t id, TReadStream& stream, uint32_t length) {
