@@ -1,12 +1,32 @@
-// What the party menu does to a member: medicine, skill books and seeds used on the map.
+// What the party menu does to a member: medicine, skill books, seeds and healing or curing skills
+// used on the map.
 #pragma once
 
 #include <cstdint>
 
 namespace zan {
 
+class TLcfgPartyInfo;
 class TLcfgPlayerItem;
 class TLcfItemItem;
+class TLcfSkillItem;
+class TLcfDataBase;
+class TLcfSound;
+
+// Skill kinds.
+enum TMenuSkillKind : std::uint8_t {
+    stNormal = 0,
+    stTeleport = 1,
+    stEscape = 2,
+    stSwitch = 3,
+};
+
+// Skill scopes on the party's side.
+enum TMenuSkillScope : std::uint8_t {
+    ssUser = 2,
+    ssOneAlly = 3,
+    ssAllAllies = 4,
+};
 
 // Item kinds as the menu treats them.
 enum TMenuItemKind : std::uint8_t {
@@ -21,5 +41,14 @@ enum TMenuItemKind : std::uint8_t {
 bool ApplyMedicine(TLcfgPlayerItem& member, const TLcfItemItem& item);
 // A medicine, skill book or seed on one member (the item's own rule); true with an effect.
 bool ApplyItemToMember(TLcfgPlayerItem& member, const TLcfItemItem& item);
+
+// A normal skill of `user` on one target outside battle; true when it changed anything.
+bool ApplySkillToMember(const TLcfgPlayerItem& user, TLcfgPlayerItem& target,
+                        const TLcfSkillItem& skill);
+// Who uses a skill-invoking item: the highest level among the members of the item's actor set
+// who can act, the first of them on equal level; nobody when none can.
+TLcfgPlayerItem* SkillItemUser(const TLcfgPartyInfo& party, const TLcfItemItem& item);
+// The first sound of a battle animation that is not silence; none without one.
+const TLcfSound* FirstAnimationSound(const TLcfDataBase& db, std::int32_t animationId);
 
 }  // namespace zan

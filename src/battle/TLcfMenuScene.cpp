@@ -2,25 +2,19 @@
 #include "battle/TLcfMenuScene.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/core/VeloraExceptions.h"
 #include "battle/TLcfMenuRules.h"
 #include "data/scene/TLcfSaveFileScene.h"
 #include "script/TGameContext.h"
 #include "ui/TLcfSystemGraphic.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
 
 namespace {
 
 constexpr int kSaveCommand = 3;
-
-std::string Format(const char* format, int value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 int Width(const std::string& text) {
     return static_cast<int>(text.size()) * 6 + 16;
@@ -34,8 +28,10 @@ TLcfMenuScene::TLcfMenuScene(TGameContext& game)
       goldWindow(game),
       overview(game, true),
       targets(game, false),
-      helpWindow(game),
       itemWindow(game),
+      skillWindow(game),
+      teleportWindow(game),
+      helpWindow(game),
       captionWindow(game),
       detailWindow(game),
       equipStats(game),
@@ -48,12 +44,14 @@ void TLcfMenuScene::Sound(int kind) {
     game().state().system.PlaySystemSound(static_cast<TSystemSoundKind>(kind));
 }
 
+std::array<TLcfWindow*, 15> TLcfMenuScene::Windows() {
+    return {&commandWindow, &goldWindow,     &overview,     &targets,       &itemWindow,
+            &skillWindow,   &teleportWindow, &helpWindow,   &captionWindow, &detailWindow,
+            &equipStats,    &equipSlots,     &equipChoices, &endQuestion,   &endAnswers};
+}
+
 void TLcfMenuScene::HideAll() {
-    for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{
-             &commandWindow, &goldWindow, &overview, &targets, &helpWindow, &itemWindow,
-             &captionWindow, &detailWindow, &equipStats, &equipSlots, &equipChoices, &endQuestion,
-             &endAnswers})
-        w->Hide();
+    for (TLcfWindow* w : Windows()) w->Hide();
 }
 
 void TLcfMenuScene::Reset() {
@@ -62,9 +60,10 @@ void TLcfMenuScene::Reset() {
     menuState = msCommands;
     started = false;
     choosingMember = choosingEquipment = false;
-    itemInUse = 0;
+    itemInUse = skillInUse = 0;
     member = 0;
     itemTopRow = itemIndex = 0;
+    skillTopRow = skillIndex = 0;
 }
 
 void TLcfMenuScene::SetupCommands() {
@@ -78,11 +77,7 @@ void TLcfMenuScene::SetupCommands() {
                                  {words.save, g.state().system.saveAllowed != 0},
                                  {words.quitGame, true}});
     commandWindow.SetCursorActive(true);
-    const std::string gold = Format("%6d", g.state().partyInfo.gold);
-    const int unitX = 88 - 6 * static_cast<int>(words.moneyUnit.size()) - 8;
-    goldWindow.SetupRows(0, 208, 88, 32, 1, {});
-    goldWindow.DrawText(88 - 6 * static_cast<int>(words.moneyUnit.size()) - 44, 8, true, 0, gold);
-    goldWindow.DrawText(unitX, 8, true, 1, words.moneyUnit);
+    goldWindow.SetupAndRefresh(0, 208, false, 32, 88);
     overview.SetupMembers(88, 0, 232, 240);
 }
 
@@ -124,7 +119,14 @@ void TLcfMenuScene::SwitchTo(int state) {
             SetupItems();
             break;
         case msItemTarget:
+        case msSkillTarget:
             SetupTarget();
+            break;
+        case msSkills:
+            SetupSkills();
+            break;
+        case msTeleport:
+            teleportWindow.SetupList();
             break;
         case msEquipment:
             SetupEquipment();
@@ -139,34 +141,60 @@ void TLcfMenuScene::SwitchTo(int state) {
 }
 
 void TLcfMenuScene::SetupItems() {
-    TGameContext& g = game();
-    TLcfgPartyInfo& party = g.state().partyInfo;
-    std::vector<TLcfTextListWindow::TRow> rows;
-    for (int i = 0; i < party.itemKinds(); ++i) {
-        const int32_t id = party.itemIdAt(i);
-        const TLcfItemItem* item = g.database().items.FindById(id);
-        rows.push_back({item ? item->name : std::string(), party.isItemUsableNow(id) ? 0 : 3,
-                        Format(": %2d", party.itemCountAt(i)), 120});
-    }
-    helpWindow.SetupRows(0, 0, 320, 32, 1, {});
-    itemWindow.SetupRows(0, 32, 320, 208, 2, std::move(rows));
-    itemWindow.topRow = itemTopRow;
+    itemWindow.SetupFor(0);
+    itemWindow.SetTopRow(itemTopRow);
     itemWindow.SetIndex(itemIndex);
-    itemWindow.SetCursorActive(true);
+}
+
+void TLcfMenuScene::SetupSkills() {
+    skillWindow.SetupFor(game().state().partyInfo.memberAt(member)->id);
+    skillWindow.SetTopRow(skillTopRow);
+    skillWindow.SetIndex(skillIndex);
+}
+
+void TLcfMenuScene::ShowTargetDetail() {
+    TGameContext& g = game();
+    const TLcfVocabulary& words = g.database().vocabulary;
+    detailWindow.SetupRows(0, 32, 136, 32, 1, {});
+    if (itemInUse != 0) {
+        detailWindow.DrawText(8, 8, true, 1, words.itemsPossessed);
+        detailWindow.DrawText(116, 8, true, 0,
+                              FormatNumbers("%2d", g.state().partyInfo.itemCount(itemInUse)));
+    } else {
+        detailWindow.DrawText(8, 8, true, 1, words.spCost);
+        detailWindow.DrawText(110, 8, true, 0,
+                              FormatNumbers("%3d", g.database().skills.ById(skillInUse).spCost));
+    }
+}
+
+// One member, every member at once, or fixed on the member chosen in the overview for a skill
+// on its user.
+void TLcfMenuScene::SetupTargetCursor() {
+    TGameContext& g = game();
+    const TLcfSkillItem* skill = skillInUse ? &g.database().skills.ById(skillInUse) : nullptr;
+    if (itemInUse != 0 && !skill) {
+        const TLcfItemItem& item = g.database().items.ById(itemInUse);
+        targets.coversAll = item.itemType == ikMedicine && item.entireParty;
+    } else {
+        targets.coversAll = skill && skill->scope == ssAllAllies;
+    }
+    if (skill && skill->scope == ssUser) {
+        targets.SetIndex(member);
+        targets.SetCursorVisible(true);
+    } else {
+        targets.SetCursorActive(true);
+    }
 }
 
 void TLcfMenuScene::SetupTarget() {
     TGameContext& g = game();
-    const TLcfItemItem& item = g.database().items.ById(itemInUse);
-    const TLcfVocabulary& words = g.database().vocabulary;
+    const std::string& caption = itemInUse != 0 ? g.database().items.ById(itemInUse).name
+                                                : g.database().skills.ById(skillInUse).name;
     captionWindow.SetupRows(0, 0, 136, 32, 1, {});
-    captionWindow.DrawText(8, 8, true, 0, item.name);
-    detailWindow.SetupRows(0, 32, 136, 32, 1, {});
-    detailWindow.DrawText(8, 8, true, 1, words.itemsPossessed);
-    detailWindow.DrawText(116, 8, true, 0, Format("%2d", g.state().partyInfo.itemCount(itemInUse)));
+    captionWindow.DrawText(8, 8, true, 0, caption);
+    ShowTargetDetail();
     targets.SetupMembers(136, 0, 184, 240);
-    targets.coversAll = item.itemType == ikMedicine && item.entireParty;
-    targets.SetCursorActive(true);
+    SetupTargetCursor();
 }
 
 int32_t TLcfMenuScene::ChoiceItem() const {
@@ -203,19 +231,19 @@ void TLcfMenuScene::RefreshEquipment() {
     for (std::size_t k = 0; k < 4; ++k) {
         const int ty = 24 + 16 * static_cast<int>(k);
         equipStats.DrawText(8, ty, true, 1, *statWords[k]);
-        equipStats.DrawText(68, ty, true, 0, Format("%3d", before[k]));
+        equipStats.DrawText(68, ty, true, 0, FormatNumbers("%3d", before[k]));
         equipStats.DrawText(86, ty, true, 1, "->");
         if (choosingEquipment) {
             const int color = with[k] > before[k] ? 2 : with[k] < before[k] ? 3 : 0;
-            equipStats.DrawText(98, ty, true, color, Format("%3d", with[k]));
+            equipStats.DrawText(98, ty, true, color, FormatNumbers("%3d", with[k]));
         }
     }
     previewStats = with;
     // The help line: the highlighted choice, or what the highlighted slot holds.
     const int32_t shownItem = choosingEquipment ? ChoiceItem() : actor.equippedItem(slot);
     const TLcfItemItem* item = g.database().items.FindById(shownItem);
-    helpWindow.SetupRows(0, 0, 320, 32, 1, {});
-    if (item) helpWindow.DrawText(8, 8, true, 0, item->description);
+    if (!helpWindow.IsShown()) helpWindow.SetupAndRefresh(0, 0, false, 32, 320);
+    helpWindow.SetText(item ? std::string_view(item->description) : std::string_view());
 }
 
 void TLcfMenuScene::SetupEquipment() {
@@ -240,7 +268,7 @@ void TLcfMenuScene::SetupEquipment() {
             const int32_t id = actor.equipChoiceAt(slotIndex, n);
             const TLcfItemItem* item = g.database().items.FindById(id);
             choices.push_back({item ? item->name : std::string(), 0,
-                               Format(": %2d", g.state().partyInfo.itemCount(id)), 120});
+                               FormatNumbers(": %2d", g.state().partyInfo.itemCount(id)), 120});
         }
         choices.push_back({});
     }
@@ -259,8 +287,8 @@ void TLcfMenuScene::SetupEnd() {
     endQuestion.SetupRows(160 - questionWidth / 2, 72, questionWidth, 32, 1, {});
     endQuestion.DrawText(8, 8, true, 0, words.quitConfirm);
     const int answerWidth = std::max(Width(words.yes), Width(words.no));
-    endAnswers.SetupRows(160 - answerWidth / 2, 120, answerWidth, 48, 1,
-                         {{words.yes, 0, {}, 0}, {words.no, 0, {}, 0}});
+    endAnswers.SetupCommands(160 - answerWidth / 2, 120, false, 48, answerWidth,
+                             {{words.yes, true}, {words.no, true}});
     endAnswers.SetCursorActive(true);
 }
 
@@ -270,16 +298,20 @@ void TLcfMenuScene::UpdateCommands() {
     const bool members = g.state().partyInfo.memberCount() > 0;
     if (choosingMember) {
         if (pressed & btDecision) {
+            TLcfgPlayerItem* chosen = g.state().partyInfo.memberAt(overview.index);
+            if (!chosen) return;
+            // A member who cannot act keeps the choice open.
+            if (commandWindow.index == 1 && !chosen->canAct()) return Sound(skBuzzer);
+            Sound(skDecision);
             member = overview.index;
             choosingMember = false;
             overview.SetCursorVisible(false);
             commandWindow.SetCursorActive(true);
             if (commandWindow.index == 1) {
-                // Skills outside battle are not offered yet.
-                Sound(skBuzzer);
+                skillTopRow = skillIndex = 0;
+                SwitchTo(msSkills);
                 return;
             }
-            Sound(skDecision);
             choosingEquipment = false;
             equipSlots.Hide();
             lastSlot_ = 0;
@@ -336,31 +368,33 @@ void TLcfMenuScene::UpdateItems() {
     TGameContext& g = game();
     const std::uint16_t pressed = g.input().pressedButtons;
     TLcfgPartyInfo& party = g.state().partyInfo;
-    if (itemWindow.itemCount > 0) {
-        const TLcfItemItem* item = g.database().items.FindById(party.itemIdAt(itemWindow.index));
-        helpWindow.SetupRows(0, 0, 320, 32, 1, {});
-        if (item) helpWindow.DrawText(8, 8, true, 0, item->description);
-    }
     if (pressed & btCancel) {
         Sound(skCancel);
         SwitchTo(msCommands);
         return;
     }
-    if (!(pressed & btDecision) || itemWindow.itemCount == 0) return;
-    const int32_t id = party.itemIdAt(itemWindow.index);
+    if (!(pressed & btDecision)) return;
+    const int32_t id = itemWindow.CurrentItem();
     const TLcfItemItem* item = g.database().items.FindById(id);
-    // Items that call on a skill are not offered outside battle yet.
-    if (!item || !party.isItemUsableNow(id) || item->itemType == ikSkill) return Sound(skBuzzer);
+    if (!item || !party.isItemUsableNow(id)) return Sound(skBuzzer);
     Sound(skDecision);
     itemTopRow = itemWindow.topRow;
     itemIndex = itemWindow.index;
     itemInUse = id;
+    skillInUse = 0;
     if (item->itemType == ikSwitch) {
         party.useItem(id);
         g.state().system.SetSwitch(item->switchId, 1);
         g.state().hooks.RefreshMapEvents();
         Leave(20);
         return;
+    }
+    if (item->itemType == ikSkill) {
+        skillInUse = item->skillId;
+        if (g.database().skills.ById(skillInUse).skillType != stNormal) {
+            UseSkillByKind();
+            return;
+        }
     }
     SwitchTo(msItemTarget);
 }
@@ -377,6 +411,10 @@ void TLcfMenuScene::UpdateItemTarget() {
     if (!(pressed & btDecision)) return;
     const TLcfItemItem& item = g.database().items.ById(itemInUse);
     if (party.itemCount(itemInUse) <= 0) return Sound(skBuzzer);
+    if (item.itemType == ikSkill) {
+        UseSkillOnTargets();
+        return;
+    }
     bool effect = false;
     if (targets.coversAll) {
         for (int i = 0; i < party.memberCount(); ++i)
@@ -387,15 +425,136 @@ void TLcfMenuScene::UpdateItemTarget() {
     if (!effect) return Sound(skBuzzer);
     Sound(skItemUse);
     party.useItem(itemInUse);
-    detailWindow.SetupRows(0, 32, 136, 32, 1, {});
-    detailWindow.DrawText(8, 8, true, 1, g.database().vocabulary.itemsPossessed);
-    detailWindow.DrawText(116, 8, true, 0, Format("%2d", party.itemCount(itemInUse)));
-    const int index = targets.index;
-    const bool all = targets.coversAll;
-    targets.SetupMembers(136, 0, 184, 240);
-    targets.coversAll = all;
-    targets.SetIndex(index);
-    targets.SetCursorActive(true);
+    ShowTargetDetail();
+    targets.Refresh();
+    SetupTargetCursor();
+}
+
+void TLcfMenuScene::UpdateSkills() {
+    TGameContext& g = game();
+    const std::uint16_t pressed = g.input().pressedButtons;
+    if (pressed & btCancel) {
+        Sound(skCancel);
+        SwitchTo(msCommands);
+        return;
+    }
+    if (!(pressed & btDecision)) return;
+    const int32_t id = skillWindow.CurrentSkill();
+    TLcfgPlayerItem* user = g.state().partyInfo.memberAt(member);
+    if (!user || !g.database().skills.FindById(id) || !user->canUseSkill(id))
+        return Sound(skBuzzer);
+    Sound(skDecision);
+    skillTopRow = skillWindow.topRow;
+    skillIndex = skillWindow.index;
+    itemInUse = 0;
+    skillInUse = id;
+    UseSkillByKind();
+}
+
+void TLcfMenuScene::UseSkillByKind() {
+    TGameContext& g = game();
+    TLcfgSaveData& state = g.state();
+    const TLcfSkillItem& skill = g.database().skills.ById(skillInUse);
+    switch (skill.skillType) {
+        case stNormal:
+            SwitchTo(itemInUse != 0 ? msItemTarget : msSkillTarget);
+            break;
+        case stTeleport:
+            SwitchTo(msTeleport);
+            break;
+        case stEscape: {
+            state.system.PlaySound(skill.sound);
+            PaySource();
+            MoveParty(state.teleports.EscapePosition());
+            break;
+        }
+        case stSwitch:
+            state.system.PlaySound(skill.sound);
+            PaySource();
+            state.system.SetSwitch(skill.switchId, 1);
+            state.hooks.RefreshMapEvents();
+            Leave(20);
+            break;
+        default:
+            Sound(skBuzzer);
+            break;
+    }
+}
+
+void TLcfMenuScene::PaySource() {
+    TLcfgPartyInfo& party = game().state().partyInfo;
+    if (itemInUse != 0) {
+        party.useItem(itemInUse);
+    } else if (TLcfgPlayerItem* user = party.memberAt(member)) {
+        user->loseSp(user->skillCost(skillInUse));
+    }
+}
+
+void TLcfMenuScene::MoveParty(const TLcfgTeleportItem& entry) {
+    TLcfgSaveData& state = game().state();
+    Leave(4);
+    state.teleports.TeleportTo(entry);
+    state.scenes().ArriveFromMenu();
+}
+
+void TLcfMenuScene::UseSkillOnTargets() {
+    TGameContext& g = game();
+    TLcfgPartyInfo& party = g.state().partyInfo;
+    const TLcfSkillItem& skill = g.database().skills.ById(skillInUse);
+    TLcfgPlayerItem* user = itemInUse != 0
+                                ? SkillItemUser(party, g.database().items.ById(itemInUse))
+                                : party.memberAt(member);
+    if (!user || (itemInUse == 0 && !user->canUseSkill(skillInUse))) return Sound(skBuzzer);
+    std::vector<TLcfgPlayerItem*> chosen;
+    switch (skill.scope) {
+        case ssUser:
+            chosen.push_back(user);
+            break;
+        case ssOneAlly:
+            if (TLcfgPlayerItem* target = party.memberAt(targets.index)) chosen.push_back(target);
+            break;
+        case ssAllAllies:
+            for (int i = 0; i < party.memberCount(); ++i) chosen.push_back(party.memberAt(i));
+            break;
+        default:
+            break;
+    }
+    bool effect = false;
+    for (TLcfgPlayerItem* target : chosen) effect |= ApplySkillToMember(*user, *target, skill);
+    if (!effect) return Sound(skBuzzer);
+    if (const TLcfSound* sound = FirstAnimationSound(g.database(), skill.animationId))
+        g.state().system.PlaySound(*sound);
+    PaySource();
+    ShowTargetDetail();
+    targets.Refresh();
+    SetupTargetCursor();
+}
+
+void TLcfMenuScene::UpdateSkillTarget() {
+    const std::uint16_t pressed = game().input().pressedButtons;
+    if (pressed & btCancel) {
+        Sound(skCancel);
+        SwitchTo(msSkills);
+    } else if (pressed & btDecision) {
+        UseSkillOnTargets();
+    }
+}
+
+void TLcfMenuScene::UpdateTeleport() {
+    TGameContext& g = game();
+    const std::uint16_t pressed = g.input().pressedButtons;
+    TLcfgSaveData& state = g.state();
+    if (pressed & btCancel) {
+        Sound(skCancel);
+        SwitchTo(itemInUse != 0 ? msItems : msSkills);
+        return;
+    }
+    if (!(pressed & btDecision)) return;
+    const TLcfgTeleportItem* entry = state.teleports.FindById(teleportWindow.CurrentEntry());
+    if (!entry || entry->id == 0) return Sound(skBuzzer);
+    state.system.PlaySound(g.database().skills.ById(skillInUse).sound);
+    PaySource();
+    MoveParty(*entry);
 }
 
 void TLcfMenuScene::UpdateEquipment() {
@@ -472,11 +631,7 @@ void TLcfMenuScene::UpdateEnd() {
 
 void TLcfMenuScene::Update() {
     if (!started) Enter();
-    for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{
-             &commandWindow, &goldWindow, &overview, &targets, &helpWindow, &itemWindow,
-             &captionWindow, &detailWindow, &equipStats, &equipSlots, &equipChoices, &endQuestion,
-             &endAnswers})
-        w->Update();
+    for (TLcfWindow* w : Windows()) w->Update();
     switch (menuState) {
         case msCommands:
             UpdateCommands();
@@ -486,6 +641,15 @@ void TLcfMenuScene::Update() {
             break;
         case msItemTarget:
             UpdateItemTarget();
+            break;
+        case msSkills:
+            UpdateSkills();
+            break;
+        case msSkillTarget:
+            UpdateSkillTarget();
+            break;
+        case msTeleport:
+            UpdateTeleport();
             break;
         case msEquipment:
             UpdateEquipment();
@@ -501,11 +665,7 @@ void TLcfMenuScene::Update() {
 void TLcfMenuScene::Draw() {
     TGameContext& g = game();
     g.board().FillRect({0, 0, 320, 240}, g.state().system.systemGraphic().BackdropColor());
-    for (TLcfWindow* w : std::initializer_list<TLcfWindow*>{
-             &commandWindow, &goldWindow, &overview, &targets, &helpWindow, &itemWindow,
-             &captionWindow, &detailWindow, &equipStats, &equipSlots, &equipChoices, &endQuestion,
-             &endAnswers})
-        w->Draw();
+    for (TLcfWindow* w : Windows()) w->Draw();
 }
 
 }  // namespace zan

@@ -1,21 +1,10 @@
 // The party menu's own windows.
 #include "battle/TLcfMenuWindows.h"
 
-#include <cstdio>
-
 #include "script/TGameContext.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
-
-namespace {
-
-std::string Format(const char* format, int a, int b = 0) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
-}  // namespace
 
 TLcfMenuStatusWindow::TLcfMenuStatusWindow(TGameContext& game, bool wide)
     : TLcfWindow(game), wide_(wide) {}
@@ -47,7 +36,7 @@ void TLcfMenuStatusWindow::DrawItem(int n, int, int) {
     const int t = n * 58;
     DrawText(64, t + 8, false, 0, member->name());
     DrawText(64, t + 24, false, 1, words.levelShort);
-    DrawText(76, t + 24, false, 0, Format("%2d", member->level));
+    DrawText(76, t + 24, false, 0, FormatNumbers("%2d", member->level));
     const int valueX = wide_ ? 182 : 134;
     const int maxX = wide_ ? 200 : 152;
     const int labelX = wide_ ? 170 : 122;
@@ -58,16 +47,16 @@ void TLcfMenuStatusWindow::DrawItem(int n, int, int) {
         DrawText(76, t + 40, false, 0,
                  member->level >= member->maxReachableLevel()
                      ? std::string("------/------")
-                     : Format("%6d/%6d", member->exp, member->expForNextLevel()));
+                     : FormatNumbers("%6d/%6d", member->exp, member->expForNextLevel()));
     } else {
         DrawText(64, t + 40, false, member->topConditionColor(), member->topConditionName());
     }
     DrawText(labelX, t + 24, false, 1, words.hpShort);
     DrawText(labelX, t + 40, false, 1, words.spShort);
-    DrawText(valueX, t + 24, false, member->hpColor(), Format("%3d", member->hp));
-    DrawText(valueX, t + 40, false, member->spColor(), Format("%3d", member->sp));
-    DrawText(maxX, t + 24, false, 0, Format("/%3d", member->maxHp()));
-    DrawText(maxX, t + 40, false, 0, Format("/%3d", member->maxSp()));
+    DrawText(valueX, t + 24, false, member->hpColor(), FormatNumbers("%3d", member->hp));
+    DrawText(valueX, t + 40, false, member->spColor(), FormatNumbers("%3d", member->sp));
+    DrawText(maxX, t + 24, false, 0, FormatNumbers("/%3d", member->maxHp()));
+    DrawText(maxX, t + 40, false, 0, FormatNumbers("/%3d", member->maxSp()));
 }
 
 void TLcfMenuStatusWindow::Draw() {
@@ -79,6 +68,34 @@ void TLcfMenuStatusWindow::Draw() {
         TVeloraSheet& face = const_cast<TVeloraSheet&>(party.faceOf(i));
         if (face.width() > 0) g.board().DrawSheet(x + 8, y + i * 58 + 8, face, face.Bounds());
     }
+}
+
+void TLcfTeleportWindow::SetupList() {
+    const TLcfgTeleport& teleports = game().state().teleports;
+    entries.clear();
+    for (int32_t i = 0; i < teleports.Count(); ++i) {
+        if (teleports.ItemAt(i)->id > 0) entries.push_back(teleports.ItemAt(i)->id);
+    }
+    columns = 2;
+    Setup(0, 160, false, 80, 320);
+    itemCount = static_cast<int>(entries.size());
+    SetCursorActive(true);
+    Refresh();
+}
+
+int32_t TLcfTeleportWindow::CurrentEntry() const {
+    return index >= 0 && index < static_cast<int>(entries.size())
+               ? entries[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+void TLcfTeleportWindow::DrawItem(int n, int ix, int iy) {
+    if (n < 0 || n >= static_cast<int>(entries.size())) return;
+    TGameContext& g = game();
+    const TLcfgTeleportItem* entry =
+        g.state().teleports.FindById(entries[static_cast<std::size_t>(n)]);
+    const TLcfMapTreeItem* place = entry ? g.mapTree().FindById(entry->targetMap) : nullptr;
+    if (place) DrawText(ix, iy, false, 0, place->name);
 }
 
 void TLcfTextListWindow::SetupRows(int left, int top, int w, int h, int cols,

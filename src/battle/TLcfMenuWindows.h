@@ -1,8 +1,8 @@
-// The party menu's own windows: the party overview and target list with faces, a plain list of
-// texts, and the two equipment boxes.
+// The party menu's own windows: the party overview and target list with faces, the teleport
+// destinations, and a plain list of texts for the boxes of the equipment and end screens.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,19 @@ private:
 
 using TLcfMenuStatusWindow1 = TLcfMenuStatusWindow;
 using TLcfMenuStatusWindow2 = TLcfMenuStatusWindow;
+
+// The registered teleport destinations (not the escape position), by the names of their maps,
+// two in a row.
+class TLcfTeleportWindow : public TLcfWindow {
+public:
+    using TLcfWindow::TLcfWindow;
+    void SetupList();
+    void DrawItem(int n, int ix, int iy) override;
+    // The teleport entry at the cursor, 0 when there is none.
+    int32_t CurrentEntry() const;
+
+    std::vector<int32_t> entries;
+};
 
 // Rows of texts, each with its colour and an optional text at a second x.
 class TLcfTextListWindow : public TLcfWindow {

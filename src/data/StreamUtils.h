@@ -50,6 +50,8 @@ public:
     explicit TReadStream(T&&) = delete;  // would view a temporary string
 
     size_t Position() const { return pos_; }
+    // The bytes read, for readers that keep their own position and check it against Size().
+    const uint8_t* Data() const { return data_; }
     size_t Size() const { return size_; }
     size_t Remaining() const { return size_ - pos_; }
     bool AtEnd() const { return pos_ >= size_; }

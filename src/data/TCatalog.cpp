@@ -5,11 +5,48 @@
 
 namespace zan {
 
-std::unique_ptr<TCatalogItem> TCatalog::CreateItem(int32_t id) const {
-    std::unique_ptr<TCatalogItem> item = factory_();
+void TCatalogItemDeleter::operator()(TCatalogItem* item) const {
+    if (item->inBlock_) {
+        item->~TCatalogItem();
+    } else {
+        delete item;
+    }
+}
+
+TCatalogItemPtr TCatalog::CreateItem(int32_t id) const {
+    TCatalogItemPtr item(class_.make());
     item->SetId(id);
     item->Created();  // a new record already equals a reset one
     return item;
+}
+
+TCatalogItemPtr TCatalog::CreateInBlock(int32_t id, uint32_t count) {
+    if (class_.align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return CreateItem(id);
+    const size_t stride = class_.size;  // a multiple of the alignment, as every size is
+    if (blockLeft_ == 0) {
+        // Blocks double with the entries made, up to the count still to come: what a block
+        // holds beyond the entries is at most as much again.
+        size_t n = std::min(std::max<size_t>(blockMade_, 8), std::max<size_t>(count, 1));
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(n * stride));
+        blockNext_ = blocks_.back().get();
+        blockLeft_ = n;
+    }
+    TCatalogItemPtr item(class_.construct(blockNext_));
+    item->inBlock_ = true;
+    blockNext_ += stride;
+    --blockLeft_;
+    ++blockMade_;
+    item->SetId(id);
+    item->Created();
+    return item;
+}
+
+void TCatalog::Clear() {
+    items.clear();
+    blocks_.clear();
+    blockNext_ = nullptr;
+    blockLeft_ = 0;
+    blockMade_ = 0;
 }
 
 void TCatalog::LoadItemAt(int32_t index, TReadStream& stream) {
@@ -89,8 +126,14 @@ TCatalogItem& TCatalog::FindOrCreate(int32_t id) {
     return *items.back();
 }
 
-TCatalog::TLoader::TLoader(TCatalog& target, uint32_t count) : list_(target), expected_(count) {
+TCatalog::TLoader::TLoader(TCatalog& target, uint32_t count)
+    : list_(target), expected_(count), toCome_(count) {
     list_.items.reserve(list_.items.size() + count);
+    if (count != 0 && !TCatalogBaseItem::LayoutLearnt(*list_.class_.type)) {
+        // Two fresh entries show where each chunk's field lies in an entry of this class.
+        TCatalogItemPtr a(list_.class_.make()), b(list_.class_.make());
+        TCatalogBaseItem::LearnLayout(*a, *b, list_.class_.size);
+    }
 }
 
 void TCatalog::TLoader::Index(TCatalogItem* item) {
@@ -103,9 +146,10 @@ void TCatalog::TLoader::Index(TCatalogItem* item) {
 TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
     auto& entries = list_.items;
     created = true;
+    if (toCome_ > 0) --toCome_;
     if (mode_ == lmAscending) {
         if (entries.empty() || id > entries.back()->id) {
-            entries.push_back(list_.CreateItem(id));
+            entries.push_back(list_.CreateInBlock(id, toCome_ + 1));
             return *entries.back();
         }
         created = false;
@@ -113,7 +157,7 @@ TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
         created = true;
         mode_ = lmDescending;
         sortedCount_ = entries.size();
-        entries.push_back(list_.CreateItem(id));
+        entries.push_back(list_.CreateInBlock(id, toCome_ + 1));
         return *entries.back();
     }
     auto sorted = entries.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
@@ -126,7 +170,7 @@ TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
                 created = false;
                 return **at;
             }
-            entries.push_back(list_.CreateItem(id));
+            entries.push_back(list_.CreateInBlock(id, toCome_ + 1));
             return *entries.back();
         }
         // From here on ids come in any order: index every entry there is or will be, with
@@ -145,7 +189,7 @@ TCatalogItem& TCatalog::TLoader::Entry(int32_t id, bool& created) {
             return *slots_[at];
         }
     }
-    entries.push_back(list_.CreateItem(id));
+    entries.push_back(list_.CreateInBlock(id, toCome_ + 1));
     Index(entries.back().get());
     return *entries.back();
 }
@@ -162,7 +206,7 @@ void TCatalog::TLoader::Finish() {
         return;
     }
     // Sorted by their ids alone, so the comparisons need not reach into the entries.
-    std::vector<std::pair<int32_t, std::unique_ptr<TCatalogItem>>> keyed;
+    std::vector<std::pair<int32_t, TCatalogItemPtr>> keyed;
     keyed.reserve(entries.size());
     for (auto& item : entries) keyed.emplace_back(item->id, std::move(item));
     std::sort(keyed.begin(), keyed.end(),

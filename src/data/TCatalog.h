@@ -1,20 +1,36 @@
 // TCatalog, a list of numbered records in ascending id order, and its typed form TCatalogOf.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <typeinfo>
 #include <vector>
 
 #include "data/TCatalogBaseItem.h"
 
 namespace zan {
 
+// Frees a list entry: one made in a list's block of entries is only destroyed, the block
+// going with the list.
+struct TCatalogItemDeleter {
+    void operator()(TCatalogItem* item) const;
+};
+using TCatalogItemPtr = std::unique_ptr<TCatalogItem, TCatalogItemDeleter>;
+
+// The class of a list's entries: how to make one on the heap or in given storage.
+struct TCatalogItemClass {
+    TCatalogItem* (*make)();
+    TCatalogItem* (*construct)(void* storage);
+    size_t size;
+    size_t align;
+    const std::type_info* type;
+};
+
 class TCatalog {
 public:
-    // Makes a new entry; the list then sets its id and resets it.
-    using TFactory = std::unique_ptr<TCatalogItem> (*)();
-
-    explicit TCatalog(TFactory itemFactory, const char* lookupMessage = nullptr)
-        : factory_(itemFactory), message_(lookupMessage) {}
+    explicit TCatalog(const TCatalogItemClass& itemClass, const char* lookupMessage = nullptr)
+        : class_(itemClass), message_(lookupMessage) {}
     TCatalog(const TCatalog&) = delete;
     TCatalog& operator=(const TCatalog&) = delete;
     virtual ~TCatalog() = default;
@@ -33,7 +49,7 @@ public:
     // A new entry with the last id + 1 (1 for an empty list).
     TCatalogItem& Append();
     void DeleteAndRenumber(int32_t id);
-    void Clear() { items.clear(); }
+    void Clear();
     // Clears, then creates entries 1..count in their reset state.
     void ResetEntries(int32_t count);
 
@@ -43,7 +59,7 @@ public:
     const char* LookupMessage() const { return message_; }
 
     // A new entry of the list's item class with the given id, in its reset state.
-    std::unique_ptr<TCatalogItem> CreateItem(int32_t id) const;
+    TCatalogItemPtr CreateItem(int32_t id) const;
 
 protected:
     // Finds or creates the entries of the ids a list reads, in any order: new entries are
@@ -65,6 +81,7 @@ protected:
 
         TCatalog& list_;
         uint32_t expected_;
+        uint32_t toCome_;  // ids still to be read after the current one
         // Ascending: every id so far was above the ones before. Descending: after the
         // ascending start (sortedCount entries), every new id was below the one before.
         TMode mode_ = lmAscending;
@@ -76,20 +93,29 @@ protected:
     // The position of the first entry whose id is not below id.
     size_t LowerBound(int32_t id) const;
 
-    std::vector<std::unique_ptr<TCatalogItem>> items;
+    // Declared before the entries, so that the blocks outlive every entry made in them.
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<TCatalogItemPtr> items;
 
 private:
     [[noreturn]] void LookupFailed() const;
+    // A new entry made in the current block of entries (a new block when it is full: the
+    // next count entries at most, and never more than the entries made so far), so that a
+    // list read from a file costs a few allocations instead of one per entry.
+    TCatalogItemPtr CreateInBlock(int32_t id, uint32_t count);
 
-    TFactory factory_;
+    const TCatalogItemClass& class_;
     const char* message_;
+    std::byte* blockNext_ = nullptr;
+    size_t blockLeft_ = 0;  // entries that still fit in the current block
+    size_t blockMade_ = 0;  // entries made in blocks since the list was cleared
 };
 
 // A list whose entries are of class T, with typed access.
 template <class T>
 class TCatalogOf : public TCatalog {
 public:
-    explicit TCatalogOf(const char* lookupMessage = nullptr) : TCatalog(&Make, lookupMessage) {}
+    explicit TCatalogOf(const char* lookupMessage = nullptr) : TCatalog(kClass, lookupMessage) {}
 
     T* ItemAt(int32_t index) const { return static_cast<T*>(TCatalog::ItemAt(index)); }
     T* FindById(int32_t id) const { return static_cast<T*>(TCatalog::FindById(id)); }
@@ -99,7 +125,9 @@ public:
     T& ByIndex(int32_t index) const { return static_cast<T&>(TCatalog::ByIndex(index)); }
 
 private:
-    static std::unique_ptr<TCatalogItem> Make() { return std::make_unique<T>(); }
+    static TCatalogItem* Make() { return new T(); }
+    static TCatalogItem* Construct(void* storage) { return new (storage) T(); }
+    static constexpr TCatalogItemClass kClass{&Make, &Construct, sizeof(T), alignof(T), &typeid(T)};
 };
 
 }  // namespace zan

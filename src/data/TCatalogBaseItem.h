@@ -1,7 +1,9 @@
 // The base of every chunked record, and TCatalogItem, a record with an id in a numbered list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "data/StreamUtils.h"
@@ -49,7 +51,25 @@ public:
     static void WriteChunk(int32_t id, TCatalogVarData& d, TWriteStream& stream);
     static void ResetField(const TCatalogVarData& d);
 
+    // Learns from two fresh records a and b of one class, objectSize bytes each, where each
+    // chunk's field lies in such a record. Records of that class are then read through that
+    // table instead of a description per chunk (except for the data tool's notes). Chunks
+    // whose storage lies outside the record, or differs between reading and writing, are still
+    // described for each chunk. Which member a chunk id names must not depend on the record's
+    // state, and a description that prepares storage when reading must describe that storage.
+    static void LearnLayout(TCatalogBaseItem& a, TCatalogBaseItem& b, size_t objectSize);
+    // Whether LearnLayout has looked at this class already (in this thread).
+    static bool LayoutLearnt(const std::type_info& type);
+
+    struct TFieldSlot;
+    struct TReadLayout;
+
 private:
+    static const TReadLayout* FindLayout(const std::type_info& type);
+    void ReadDescribed(TReadStream& stream);
+    void ReadByLayout(const TReadLayout& layout, TReadStream& stream);
+    void ReadOneDescribed(int32_t id, TReadStream& stream, uint32_t length);
+
     // Counts in stream.notes what the writer would write otherwise about a chunk just read.
     void NoteChunk(int32_t id, int32_t previous, TCatalogVarData& d, TReadStream& stream,
                    size_t idAt, size_t start, uint32_t length);
@@ -63,6 +83,11 @@ public:
     // Called on a new list entry once its id is set. Construction gives every record its
     // reset state, so only a reset that depends on the id is left to do here.
     virtual void Created() {}
+
+private:
+    friend class TCatalog;
+    friend struct TCatalogItemDeleter;
+    bool inBlock_ = false;  // made in a list's block of entries, not on its own
 };
 
 }  // namespace zan

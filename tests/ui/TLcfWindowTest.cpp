@@ -1,7 +1,8 @@
 // The window base: cursor movement and wrapping, opening and closing, arrows, and the pictures of
-// an opening and a scrolled window.
+// an opening and a scrolled window; the skill list in the menu with its status line and help.
 #include "ui/TLcfWindow.h"
 #include "ui/window/TLcfHelpWindow.h"
+#include "ui/window/TLcfSkillWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,48 @@ TEST_F(TLcfWindowTest, PicturesOfOpeningAndScrolledWindows) {
     Frame(list);  // mid-slide
     list.Draw();
     ExpectGolden(board, "ui", "window_open_and_scroll");
+}
+
+TEST_F(TLcfWindowTest, PictureOfTheSkillListInTheMenu) {
+    TGameContext& g = game.game();
+    TLcfDataBase& db = g.database();
+    db.actors.ResetEntries(1);
+    db.actors.ById(1).name = "Ayla";
+    for (int32_t level = 1; level <= 50; ++level) {
+        db.actors.ById(1).SetStat(0, level, 120);
+        db.actors.ById(1).SetStat(1, level, 30);
+    }
+    db.skills.ResetEntries(5);
+    const char* names[] = {"Mend", "Fire", "Gate", "Cure", "Wind"};
+    const int32_t costs[] = {3, 8, 40, 5, 12};
+    for (int32_t id = 1; id <= 5; ++id) {
+        TLcfSkillItem& skill = db.skills.ById(id);
+        skill.name = names[id - 1];
+        skill.spCost = costs[id - 1];
+        skill.scope = 3;
+        skill.affectsHp = id != 2;  // Fire aims at nobody of the party: not usable here
+        skill.description = std::string("About ") + names[id - 1] + " and more";
+    }
+    g.state().ResetAll();
+    g.state().system.systemGraphic().sheet() = MakeFixtureSystemGraphic();
+    g.state().system.sceneNumber = scMenu;
+    TLcfgPlayerItem& actor = g.state().actors.actorById(1);
+    for (int32_t id = 1; id <= 5; ++id) actor.learnSkill(id);
+    actor.hp = 25;  // a warning colour
+    TLcfSkillWindow window(g);
+    window.SetupFor(1);
+    window.SetIndex(3);
+    Settle(window);
+    EXPECT_EQ(window.CurrentSkill(), 4);
+    EXPECT_EQ(window.help.text(),
+              "About\x01"
+              "Cure\x01"
+              "and\x01"
+              "more");
+    TVeloraBoard& board = g.board();
+    board.Clear(0);
+    window.Draw();
+    ExpectGolden(board, "ui", "skill_list_in_menu");
 }
 
 }  // namespace

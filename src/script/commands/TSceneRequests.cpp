@@ -43,6 +43,14 @@ void TSceneRequests::ExecuteTeleport() {
     ShowScreen(-1);
 }
 
+void TSceneRequests::ArriveFromMenu() {
+    TLcfFieldScene* field = Field();
+    if (!field) return;
+    field->RefreshAfterTeleport();
+    field->FadeIn(2);
+    field->entered = true;
+}
+
 void TSceneRequests::EraseScreen(int32_t type) {
     if (type < 0) type = game_.state().system.Transition(tkTeleportErase);
     if (TLcfScene* scene = game_.scene(game_.state().system.sceneNumber)) scene->EraseScreen(type);

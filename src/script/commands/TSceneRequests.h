@@ -43,6 +43,9 @@ public:
     virtual void RequestTeleport(int32_t map, int32_t x, int32_t y);
     // Carries out the request now: erase, move, clear the map's effects, show.
     virtual void ExecuteTeleport();
+    // After the menu moved the party (a teleport or escape skill) and left to the field: the
+    // field readies the place's events and fades in.
+    virtual void ArriveFromMenu();
     // The screen of the current scene; type < 0 takes the teleport transitions.
     virtual void EraseScreen(int32_t type);
     virtual void ShowScreen(int32_t type);

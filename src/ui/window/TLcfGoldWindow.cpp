@@ -1,9 +1,8 @@
 // The money window.
 #include "ui/window/TLcfGoldWindow.h"
 
-#include <cstdio>
-
 #include "script/TGameContext.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
 
@@ -11,9 +10,8 @@ void TLcfGoldWindow::DrawItem(int n, int, int) {
     if (n != 0 || !IsOpen()) return;
     const std::string& unit = game().database().vocabulary.moneyUnit;
     const int unitWidth = 6 * static_cast<int>(unit.size());
-    char money[16];
-    std::snprintf(money, sizeof money, "%6d", static_cast<int>(game().state().partyInfo.gold));
-    DrawText(width - unitWidth - 44, 8, false, 0, money);
+    DrawText(width - unitWidth - 44, 8, false, 0,
+             FormatNumbers("%6d", static_cast<int>(game().state().partyInfo.gold)));
     DrawText(width - unitWidth - 8, 8, false, 1, unit);
 }
 

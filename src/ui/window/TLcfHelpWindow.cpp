@@ -1,4 +1,4 @@
-// The help window.
+// The help window and the lists that keep one.
 #include "ui/window/TLcfHelpWindow.h"
 
 #include "script/TGameContext.h"
@@ -33,6 +33,22 @@ void TLcfHelpWindow::Refresh() {
 void TLcfHelpWindow::Hide() {
     TLcfWindow::Hide();
     text_.clear();
+}
+
+void TLcfHelpedListWindow::Update() {
+    TLcfWindow::Update();
+    help.Update();
+    if (IsOpen()) ShowHelp();
+}
+
+void TLcfHelpedListWindow::Draw() {
+    help.Draw();
+    TLcfWindow::Draw();
+}
+
+void TLcfHelpedListWindow::Hide() {
+    TLcfWindow::Hide();
+    help.Hide();
 }
 
 }  // namespace zan

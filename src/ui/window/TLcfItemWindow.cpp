@@ -1,9 +1,8 @@
 // The item list.
 #include "ui/window/TLcfItemWindow.h"
 
-#include <cstdio>
-
 #include "script/TGameContext.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
 
@@ -39,20 +38,14 @@ void TLcfItemWindow::DrawItem(int n, int ix, int iy) {
     const TLcfItemItem* item = game().database().items.FindById(id);
     const int color = Usable(id) ? 0 : 3;
     if (item) DrawText(ix, iy, false, color, item->name);
-    char count[16];
-    std::snprintf(count, sizeof count, ": %2d", static_cast<int>(party.itemCountAt(n)));
-    DrawText(ix + 120, iy, false, color, count);
+    DrawText(ix + 120, iy, false, color,
+             FormatNumbers(": %2d", static_cast<int>(party.itemCountAt(n))));
 }
 
-void TLcfItemWindow::ShowHelp() {
-    const TLcfItemItem* item = game().database().items.FindById(CurrentItem());
-    help.SetText(item ? std::string_view(item->description) : std::string_view());
-}
-
-void TLcfItemWindow::Update() {
-    TLcfWindow::Update();
-    help.Update();
-    if (IsOpen()) ShowHelp();
+std::string_view TLcfItemWindow::CurrentHelp() const {
+    const TLcfItemItem* item =
+        const_cast<TLcfItemWindow*>(this)->game().database().items.FindById(CurrentItem());
+    return item ? std::string_view(item->description) : std::string_view();
 }
 
 }  // namespace zan

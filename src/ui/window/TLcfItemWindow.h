@@ -8,23 +8,23 @@
 
 namespace zan {
 
-class TLcfItemWindow : public TLcfWindow {
+class TLcfItemWindow : public TLcfHelpedListWindow {
 public:
-    explicit TLcfItemWindow(TGameContext& game) : TLcfWindow(game), help(game) {}
+    using TLcfHelpedListWindow::TLcfHelpedListWindow;
 
     // actor 0 or less: outside battle.
     void SetupFor(std::int32_t actor);
     void DrawItem(int n, int ix, int iy) override;
-    void Update() override;
     // The item id at the cursor, or 0 past the list.
     std::int32_t CurrentItem() const;
 
-    TLcfHelpWindow help;
     std::int32_t actor = 0;
+
+protected:
+    std::string_view CurrentHelp() const override;
 
 private:
     bool Usable(std::int32_t itemId) const;
-    void ShowHelp();
 };
 
 }  // namespace zan
