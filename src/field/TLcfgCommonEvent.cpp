@@ -8,8 +8,12 @@ namespace zan {
 
 void TLcfgCommonEventItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
     if (chunkId != 1) return;
-    TLcfgFieldScripter* interpreter = Interpreter();
-    d.SetRecord("parallelInterpreter", interpreter ? interpreter->Record() : idleRecord_);
+    if (TLcfgFieldScripter* interpreter = Interpreter()) {
+        d.SetRecord("parallelInterpreter", interpreter->Record());
+        return;
+    }
+    if (!idleRecord_) idleRecord_ = std::make_unique<TLcfgIdleScripterRecord>();
+    d.SetRecord("parallelInterpreter", *idleRecord_);
 }
 
 TLcfgFieldScripter* TLcfgCommonEventItem::Interpreter() {

@@ -23,7 +23,8 @@ public:
 
 private:
     TGameContext* game_ = nullptr;
-    TLcfgIdleScripterRecord idleRecord_;
+    // On the heap, so that the fast list reader describes this chunk each time.
+    std::unique_ptr<TLcfgIdleScripterRecord> idleRecord_;
 };
 
 class TLcfgCommonEvent : public TCatalogOf<TLcfgCommonEventItem> {

@@ -24,7 +24,9 @@ TCatalogBaseItem& TLcfgEventItem::ParallelRecord() {
     if (!parallelInterpreter && Attached()) {
         parallelInterpreter = game().state().links().NewParallelScripter();
     }
-    return parallelInterpreter ? parallelInterpreter->Record() : idleRecord_;
+    if (parallelInterpreter) return parallelInterpreter->Record();
+    if (!idleRecord_) idleRecord_ = std::make_unique<TLcfgIdleScripterRecord>();
+    return *idleRecord_;
 }
 
 void TLcfgEventItem::LinkDefinition() {

@@ -54,7 +54,9 @@ private:
     const TLcfEventPageItem* ChoosePage();
     void LinkDefinition();
 
-    TLcfgIdleScripterRecord idleRecord_;
+    // On the heap, like an interpreter's record: the fast list reader learns fields that lie
+    // inside the event, and this chunk must be described each time.
+    std::unique_ptr<TLcfgIdleScripterRecord> idleRecord_;
 };
 
 class TLcfgEvent : public TCatalogOf<TLcfgEventItem> {

@@ -25,7 +25,7 @@ public:
     virtual void Step() = 0;
     // Back to idle, dropping whatever ran.
     virtual void Clear() = 0;
-    // The interpreter as the record its event saves.
+    // The interpreter as the record its event saves (not inside the event's own bytes).
     virtual TCatalogBaseItem& Record() = 0;
 };
 
