@@ -4,6 +4,9 @@
 # WORK.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# A copy of its own: a save another test leaves in the demo game would change the title.
+file(COPY ${DEMO}/ DESTINATION ${WORK}/game)
+set(DEMO ${WORK}/game)
 find_program(XWD xwd)
 if(NOT XWD)
   message(FATAL_ERROR "xwd not found: scripts/setup installs it (package x11-apps)")
