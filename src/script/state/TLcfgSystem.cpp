@@ -249,7 +249,8 @@ void TLcfgSystem::SetFace(const std::string& file, int32_t index, bool right, bo
 
 void TLcfgSystem::RefreshFace() {
     faceSurface.SetSize(kFaceSize, kFaceSize);
-    if (faceFile.empty()) {
+    // A face set holds 4 x 4 faces; an index from a broken save shows no face.
+    if (faceFile.empty() || faceIndex < 0 || faceIndex > 15) {
         faceSurface.Clear();
         return;
     }

@@ -71,6 +71,11 @@ TEST(Face, TheIndexPicksAColumnAndRowOfFourCellsAndMirroringSwapsTheHalves) {
         EXPECT_EQ(system.faceSurface.Row(10)[0], c.left) << c.index;
         EXPECT_EQ(system.faceSurface.Row(40)[47], c.right) << c.index;
     }
+    // An index past the set (a broken save holds any number) shows no face.
+    for (const int32_t index : {16, -1, 211366511}) {
+        system.SetFace("Faces", index, false, false);
+        EXPECT_EQ(system.faceSurface.Row(10)[0], 0) << index;
+    }
     EXPECT_FALSE(system.FaceVisible());
     system.eventMessage = 1;
     EXPECT_TRUE(system.FaceVisible());
