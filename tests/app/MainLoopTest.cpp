@@ -36,6 +36,7 @@ protected:
         }
         std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Probe\n";
     }
+
     // Runs the main window; `setUp` may replace scenes after start-up.
     int Run(std::vector<std::string> args, const std::string& script,
             const std::function<void(TFormLcfGameMain&)>& setUp) {
