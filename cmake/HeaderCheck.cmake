@@ -16,3 +16,5 @@ add_library(zan_header_check OBJECT ${_zan_header_sources})
 target_link_libraries(zan_header_check PRIVATE zan_options zan_app zan_platform_sdl zan_platform_fs
                       zan_font)
 target_include_directories(zan_header_check PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# Only whether each header stands alone is asked: no code worth optimising is generated.
+target_compile_options(zan_header_check PRIVATE -O0 -g0)

@@ -12,12 +12,6 @@ namespace zan {
 
 namespace {
 
-constexpr int32_t kHero = 10001;
-constexpr int32_t kBoat = 10002;
-constexpr int32_t kShip = 10003;
-constexpr int32_t kAirship = 10004;
-constexpr int32_t kThisEvent = 10005;
-
 // A parallel page's interpreter, as the field world holds one.
 class TParallelScripter : public TLcfgFieldScripter {
 public:

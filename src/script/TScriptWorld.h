@@ -8,6 +8,13 @@
 
 namespace zan {
 
+// The character numbers commands give besides map event ids.
+constexpr int32_t kHero = 10001;
+constexpr int32_t kBoat = 10002;
+constexpr int32_t kShip = 10003;
+constexpr int32_t kAirship = 10004;
+constexpr int32_t kThisEvent = 10005;
+
 // Where a character stands and faces (0 up, 1 right, 2 down, 3 left, 4 to 7 the diagonals).
 struct TCharacterFacts {
     bool exists = false;

@@ -14,7 +14,6 @@ constexpr int32_t kLabel = 12110;
 constexpr int32_t kLoopStart = 12210;
 constexpr int32_t kLoopEnd = 22210;
 constexpr int32_t kCommentMore = 22410;
-constexpr int32_t kThisEvent = 10005;
 constexpr uint8_t kBodyRan = 255;
 
 // A case line: its body runs when the answer in its block's byte is `answer`.

@@ -7,6 +7,7 @@
 #include "script/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptState.h"
+#include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
 #include "ui/message/TLcfMessageWindow.h"
 
@@ -95,7 +96,7 @@ void CmdErasePicture(TScriptCall& call) {
 
 void CmdMapAnimation(TScriptCall& call) {
     TLcfgScreen& screen = call.game.state().screen;
-    const int32_t target = call.P(1) == 10005 ? call.frame.ownerEventId : call.P(1);
+    const int32_t target = call.P(1) == kThisEvent ? call.frame.ownerEventId : call.P(1);
     screen.ShowMapAnimation(call.P(0), target, call.P(3) != 0);
     if (call.P(2) != 0) call.scripter.waitCounter = screen.MapAnimationFrames(call.P(0));
 }

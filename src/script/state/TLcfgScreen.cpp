@@ -227,29 +227,18 @@ void TLcfgScreen::StepAnimation() {
 }
 
 void TLcfgScreen::StepWeather() {
-    if (weather == wkRain) {
-        for (TParticle& p : particles) {
-            if (p.life > 0) {
-                --p.life;
-                p.x -= 1;
-                p.y += 4;
-            } else if (Random(10) == 0) {
-                p.life = 12;
-                p.x = Random(320);
-                p.y = Random(160);
-            }
-        }
-    } else if (weather == wkSnow) {
-        for (TParticle& p : particles) {
-            if (p.life > 0) {
-                --p.life;
-                p.x -= Random(2);
-                p.y += 2 + Random(2);
-            } else if (Random(20) == 0) {
-                p.life = 30;
-                p.x = Random(320);
-                p.y = Random(160);
-            }
+    if (weather != wkRain && weather != wkSnow) return;
+    // Rain falls straight and fast; snow drifts and wavers, so it draws on the random source.
+    const bool rain = weather == wkRain;
+    for (TParticle& p : particles) {
+        if (p.life > 0) {
+            --p.life;
+            p.x -= rain ? 1 : Random(2);
+            p.y += rain ? 4 : 2 + Random(2);
+        } else if (Random(rain ? 10 : 20) == 0) {
+            p.life = rain ? 12 : 30;
+            p.x = Random(320);
+            p.y = Random(160);
         }
     }
 }
