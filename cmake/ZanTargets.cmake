@@ -11,6 +11,12 @@ endif()
 if(ZAN_WERROR)
   target_compile_options(zan_options INTERFACE -Werror)
 endif()
+# lld links the test programs in half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ZAN_HAVE_LLD)
+if(ZAN_HAVE_LLD)
+  target_link_options(zan_options INTERFACE -fuse-ld=lld)
+endif()
 if(ZAN_SANITIZE)
   target_compile_options(zan_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                -fno-sanitize-recover=undefined)
@@ -99,6 +105,11 @@ function(zan_test name)
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zan_options ${ARG_LINK} GTest::gtest GTest::gtest_main)
+  # A Release build ships the libraries, not the tests: they are built for build time (-O3 costs
+  # them a third more) and run against the optimised libraries.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT "ZAN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/TTempFolder.h"
 #include "app/core/TGameFolder.h"
 #include "app/core/TIniFile.h"
 
@@ -37,14 +38,12 @@ TEST(GameFolder, NormalFormAndName) {
 
 TEST(GameFolder, AGameIsItsDataFilesWhateverTheirCase) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "zan-game-folder-test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test::TTempFolder temp("zan-game-folder");
+    const fs::path& folder = temp.path();
     std::ofstream(folder / "ZAN_RT.ini") << "[ZAN_RT]\n";
     EXPECT_FALSE(HoldsGame(folder.string() + "/"));
     std::ofstream(folder / "zan_rt.LMT") << "";
     EXPECT_TRUE(HoldsGame(folder.string() + "/"));
-    fs::remove_all(folder);
 }
 
 TEST(IniFile, ValuesInDoubleQuotesLoseThem) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/TTempFolder.h"
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
 #include "graphics/TVeloraBoard.h"
@@ -29,17 +30,12 @@ private:
 class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game = fs::temp_directory_path() /
-               ("zan-main-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(game);
         for (const char* file : {"ZAN_RT.ldb", "ZAN_RT.lmt", "Map0001.lmu"}) {
             fs::copy_file(fs::path(ZAN_DEMO_GAME) / file, game / file,
                           fs::copy_options::overwrite_existing);
         }
         std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Probe\n";
     }
-    void TearDown() override { fs::remove_all(game); }
 
     // Runs the main window; `setUp` may replace scenes after start-up.
     int Run(std::vector<std::string> args, const std::string& script,
@@ -62,7 +58,9 @@ protected:
         return status;
     }
 
-    fs::path game;
+    // The game's files, in a folder no other test process shares.
+    test::TTempFolder folder{"zan-main"};
+    fs::path game = folder.path();
     THeadlessPlatform platform;
     std::unique_ptr<TFormLcfGameMain> form;
     std::unique_ptr<TRunControl> control;
@@ -190,8 +188,8 @@ namespace zan {
 namespace {
 
 TEST(SaveFolder, ReadOnlyGamesSaveUnderTheUsersDataFolder) {
-    const fs::path root = fs::temp_directory_path() / "zan-save-folder";
-    fs::remove_all(root);
+    const test::TTempFolder folder("zan-save-folder");
+    const fs::path& root = folder.path();
     fs::create_directories(root / "My Game");
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     THeadlessPlatform platform;
@@ -205,7 +203,6 @@ TEST(SaveFolder, ReadOnlyGamesSaveUnderTheUsersDataFolder) {
               (root / "data" / "zanplay" / "My Game" / "Save15.lsd").string());
     EXPECT_TRUE(fs::is_directory(root / "data" / "zanplay" / "My Game"));
     unsetenv("XDG_DATA_HOME");
-    fs::remove_all(root);
 }
 
 }  // namespace

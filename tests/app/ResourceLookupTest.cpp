@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/TTempFolder.h"
 #include "app/core/TResourceLookup.h"
 
 namespace zan {
@@ -15,10 +16,6 @@ namespace fs = std::filesystem;
 class ResourceLookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("zan-lookup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         game = root / "game";
         rtp = root / "rtp";
         Touch(game / "Title" / "Logo.png");
@@ -30,8 +27,6 @@ protected:
         Touch(game / "charset" / "sub" / "Cat.bmp");
         Touch(root / "secret.png");
     }
-    void TearDown() override { fs::remove_all(root); }
-
     static void Touch(const fs::path& path) {
         fs::create_directories(path.parent_path());
         std::ofstream(path) << "x";
@@ -39,7 +34,8 @@ protected:
 
     TResourceLookup Lookup() { return TResourceLookup(game.string(), rtp.string()); }
 
-    fs::path root, game, rtp;
+    test::TTempFolder folder{"zan-lookup"};
+    fs::path root = folder.path(), game, rtp;
 };
 
 TEST_F(ResourceLookupTest, FindsByFolderAndExtensionOrder) {

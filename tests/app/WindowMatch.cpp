@@ -1,6 +1,7 @@
-// Whether an X screen dump (xwd) shows a board screenshot: the board is looked for at every
-// place and at zoom 1 and 2; status 0 when at least 98% of sampled pixels match, 1 otherwise.
+// Whether an X screen dump (xwd) shows a board screenshot, at the zoom and place given or else at
+// every place and zoom 1 to 3; status 0 when at least 98% of sampled pixels match, 1 otherwise.
 // A board of one colour is refused, so a blank window cannot pass.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,8 +66,8 @@ bool Near(std::uint32_t a, std::uint32_t b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: window_match SCREEN.xwd BOARD.png\n");
+    if (argc != 3 && argc != 6) {
+        std::fprintf(stderr, "usage: window_match SCREEN.xwd BOARD.png [ZOOM X Y]\n");
         return 2;
     }
     TScreen screen;
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     const zan::TBitmap board = zan::ReadPictureFile(argv[2]);
     if (board.Paletted()) return 2;
     auto boardAt = [&](int x, int y) {
-        const std::uint8_t* p = board.Row(y) + 3 * x;  // blue, green, red
-        return std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
+        const std::uint8_t* p = board.Row(y) + 3 * x;  // red, green, blue
+        return std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
     };
     std::vector<std::pair<int, int>> samples;
     bool varied = false;
@@ -91,28 +92,44 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_match: the board is one colour; nothing to recognise\n");
         return 1;
     }
+    // The share of samples that match with the board at zoom `zoom` and top left (ox, oy); only
+    // a quick look at a few samples when `quick`.
+    auto score = [&](int zoom, int ox, int oy, bool quick) {
+        if (ox < 0 || oy < 0 || ox + board.width * zoom > screen.width ||
+            oy + board.height * zoom > screen.height)
+            return 0.0;
+        const std::size_t step = quick ? 61 : 1;
+        int hits = 0, tried = 0;
+        for (std::size_t k = 0; k < samples.size(); k += step, ++tried) {
+            const auto [x, y] = samples[k];
+            hits += Near(
+                screen.rgb[static_cast<std::size_t>(oy + zoom * y) * screen.width + ox + zoom * x],
+                boardAt(x, y));
+        }
+        return static_cast<double>(hits) / tried;
+    };
     double best = 0;
-    for (int zoom : {1, 2}) {
-        for (int oy = 0; oy + board.height * zoom <= screen.height; ++oy)
-            for (int ox = 0; ox + board.width * zoom <= screen.width; ++ox) {
-                // A quick look at a few samples first.
-                int hits = 0;
-                for (std::size_t k = 0; k < samples.size(); k += 61) {
-                    const auto [x, y] = samples[k];
-                    hits += Near(screen.rgb[static_cast<std::size_t>(oy + zoom * y) * screen.width +
-                                            ox + zoom * x],
-                                 boardAt(x, y));
-                }
-                if (hits * 61 < static_cast<int>(samples.size()) * 8 / 10) continue;
-                hits = 0;
-                for (const auto& [x, y] : samples) {
-                    hits += Near(screen.rgb[static_cast<std::size_t>(oy + zoom * y) * screen.width +
-                                            ox + zoom * x],
-                                 boardAt(x, y));
-                }
-                best = std::max(best, static_cast<double>(hits) / samples.size());
-            }
+    int bestZoom = 0, bestX = 0, bestY = 0;
+    auto consider = [&](int zoom, int ox, int oy) {
+        if (score(zoom, ox, oy, true) < 0.8) return;
+        const double s = score(zoom, ox, oy, false);
+        if (s > best) {
+            best = s;
+            bestZoom = zoom;
+            bestX = ox;
+            bestY = oy;
+        }
+    };
+    if (argc == 6) {
+        // The one place the board must fill.
+        consider(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    } else {
+        for (int zoom = 1; zoom <= 3; ++zoom)
+            for (int oy = 0; oy + board.height * zoom <= screen.height; ++oy)
+                for (int ox = 0; ox + board.width * zoom <= screen.width; ++ox)
+                    consider(zoom, ox, oy);
     }
-    std::printf("window_match: best match %.1f%%\n", 100 * best);
+    std::printf("window_match: best match %.1f%% (zoom %d at %d, %d)\n", 100 * best, bestZoom,
+                bestX, bestY);
     return best >= 0.98 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "../support/TTempFolder.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
@@ -271,8 +272,7 @@ TEST(Records, MapLayers) {
 }
 
 TEST(Records, MapFilesByIdAndChipsetCheck) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zan_map_files_test";
-    std::filesystem::create_directories(dir);
+    const test::TTempFolder dir("zan-map-files");
     TLcfMap map;
     FillSampleMap(map, 30, 10, 2);
     map.chipsetId = 2;
@@ -306,7 +306,6 @@ TEST(Records, MapFilesByIdAndChipsetCheck) {
     } catch (const EFileOpenError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + (dir / "Map0002.lmu").string());
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Records, DataBaseTablesAndEdgeCases) {
@@ -354,7 +353,8 @@ TEST(Records, DataBaseTablesAndEdgeCases) {
 }
 
 TEST(Records, DataBaseUnchangedFileReadsTheSame) {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "zan_db_test.ldb";
+    const test::TTempFolder dir("zan-db");
+    const std::filesystem::path path = dir / "zan_db_test.ldb";
     WriteWholeFile(path.string(), SampleDataBaseFile());
     auto db = std::make_unique<TLcfDataBase>();
     db->LoadFromFile(path.string());
@@ -371,7 +371,8 @@ TEST(Records, DataBaseUnchangedFileReadsTheSame) {
 }
 
 TEST(Records, DataBaseSavedToAFileCountsTheSave) {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "zan_db_save_test.ldb";
+    const test::TTempFolder dir("zan-db-save");
+    const std::filesystem::path path = dir / "zan_db_save_test.ldb";
     auto db = std::make_unique<TLcfDataBase>();
     db->system.saveCount = 6;
     TWriteStream copy;
@@ -381,7 +382,6 @@ TEST(Records, DataBaseSavedToAFileCountsTheSave) {
     auto back = std::make_unique<TLcfDataBase>();
     back->LoadFromFile(path.string());
     EXPECT_EQ(back->system.saveCount, 7);
-    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 // folder the test writes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "../ui/FixtureArt.h"
 #include "FixtureGame.h"
+#include "TTempFolder.h"
 #include "TTestGame.h"
 #include "app/core/VeloraExceptions.h"
 #include "field/TLcfFieldScene.h"
@@ -21,20 +19,10 @@ namespace {
 
 class ScenesTest : public testing::Test {
 protected:
-    // One folder per test process (tests run in parallel), removed when the process ends.
+    // One game folder per test process (tests run in parallel), removed when the process ends.
     static std::string Folder() {
-        static const std::string folder = [] {
-            const std::string path = (std::filesystem::temp_directory_path() /
-                                      ("zan-scenes-game-" + std::to_string(getpid())))
-                                         .string();
-            std::atexit([] {
-                std::error_code error;
-                std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                                ("zan-scenes-game-" + std::to_string(getpid())),
-                                            error);
-            });
-            return WriteFixtureGame(path);
-        }();
+        static const test::TTempFolder temp("zan-scenes-game");
+        static const std::string folder = WriteFixtureGame(temp.path().string());
         return folder;
     }
 

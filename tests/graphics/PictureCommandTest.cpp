@@ -1,6 +1,7 @@
 // The data tool's picture command: every readable picture becomes a PNG with its indices.
 #include <gtest/gtest.h>
 
+#include "../support/TTempFolder.h"
 #include "data/StreamUtils.h"
 
 #include "graphics/VeloraPicture.h"
@@ -31,25 +32,31 @@ TEST(PictureCommand, ConvertsEveryFormat) {
         {"in24.bmp", EncodeBmp(Sample(24)), Sample(24)},
         {"in.png", EncodePng(Sample(24)), Sample(24)},
     };
+    const test::TTempFolder folder("zan-picture-command");
+    const std::string out = (folder / "out.png").string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteWholeFile(c.name, c.bytes);
-        ASSERT_EQ(RunPictureCommand({c.name, "out.png"}), 0);
-        const TBitmap out = ReadPng(AsBytes(ReadWholeFile("out.png")));
-        EXPECT_EQ(out.bitsPerPixel, c.expected.bitsPerPixel);
-        EXPECT_EQ(out.pixels, c.expected.pixels);
-        EXPECT_EQ(out.palette, c.expected.palette);
+        const std::string in = (folder / c.name).string();
+        WriteWholeFile(in, c.bytes);
+        ASSERT_EQ(RunPictureCommand({in, out}), 0);
+        const TBitmap picture = ReadPng(AsBytes(ReadWholeFile(out)));
+        EXPECT_EQ(picture.bitsPerPixel, c.expected.bitsPerPixel);
+        EXPECT_EQ(picture.pixels, c.expected.pixels);
+        EXPECT_EQ(picture.palette, c.expected.palette);
     }
 }
 
 TEST(PictureCommand, FailsWithTheReadersMessage) {
-    WriteWholeFile("bad.png", std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 1, 2, 3, 4});
+    const test::TTempFolder folder("zan-picture-command");
+    const std::string bad = (folder / "bad.png").string(), out = (folder / "out.png").string();
+    WriteWholeFile(bad, std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 1, 2, 3, 4});
     testing::internal::CaptureStderr();
-    EXPECT_EQ(RunPictureCommand({"bad.png", "out.png"}), 1);
+    EXPECT_EQ(RunPictureCommand({bad, out}), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid PNG Image\n");
+    const std::string missing = (folder / "missing.xyz").string();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(RunPictureCommand({"missing.xyz", "out.png"}), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open file missing.xyz\n");
+    EXPECT_EQ(RunPictureCommand({missing, out}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open file " + missing + "\n");
 }
 
 }  // namespace

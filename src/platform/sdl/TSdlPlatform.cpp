@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/BoardPlace.h"
 #include "platform/EPlatformError.h"
 
 namespace zan {
@@ -154,7 +155,16 @@ public:
         const int w = zoom ? kBoardWidth * 2 : kBoardWidth;
         const int h = zoom ? kBoardHeight * 2 : kBoardHeight;
         if (!window_) CreateWindow(w, h);
+        fullScreen_ = fullScreen;
         if (fullScreen) {
+            // Where no window manager answers the full-screen request (a bare X server), SDL
+            // counts the window as screen-sized while it keeps its size, and the board would be
+            // cut to it: the window covers the display itself first.
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+                SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+                SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            }
             if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
                 Fail("SDL_SetWindowFullscreen");
             }
@@ -173,7 +183,14 @@ public:
                           picture.pitch * static_cast<int>(sizeof(std::uint16_t)));
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        // The output's size in pixels, which a display of high density makes a multiple of the
+        // window's; unknown, it stays 0 and nothing but black is shown.
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const TBoardPlace place =
+            BoardPlace(width, height, kBoardWidth, kBoardHeight, !fullScreen_);
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
     }
 
@@ -231,8 +248,6 @@ private:
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) Fail("SDL_CreateRenderer");
-        // Keeps the board's proportions at any window size, black around it.
-        SDL_RenderSetLogicalSize(renderer_, kBoardWidth, kBoardHeight);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                      kBoardWidth, kBoardHeight);
         if (!texture_) Fail("SDL_CreateTexture");
@@ -366,6 +381,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool fullScreen_ = false;
     SDL_GameController* controller_ = nullptr;
     SDL_Joystick* joystick_ = nullptr;
     std::array<std::atomic<std::uint8_t>, kKeyCount> keyState_{};

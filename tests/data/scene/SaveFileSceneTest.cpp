@@ -2,8 +2,6 @@
 // decision and cancel do in each mode.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 
 #include "../../field/FixtureGame.h"
 #include "TAudioLog.h"
+#include "TTempFolder.h"
 #include "TTestGame.h"
 #include "data/scene/TLcfSaveFileScene.h"
 #include "field/TLcfFieldScene.h"
@@ -20,11 +19,10 @@ namespace {
 
 class SaveFileSceneTest : public testing::Test {
 protected:
+    // One game folder per test process, removed when the process ends.
     static std::string Folder() {
-        static const std::string folder =
-            WriteFixtureGame((std::filesystem::temp_directory_path() /
-                              ("zan-save-scene-" + std::to_string(getpid())))
-                                 .string());
+        static const test::TTempFolder temp("zan-save-scene");
+        static const std::string folder = WriteFixtureGame(temp.path().string());
         return folder;
     }
 

@@ -87,17 +87,20 @@ TEST_P(TSdlAudioOutputTest, MusicRunsOnTheAudioThread) {
     MelvoxPlayMusic(melvox, (dir / "piece.mid").string());
     MelvoxPlaySoundEx(melvox, (dir / "piece.mid").string(), 100, 100, 50);  // not a wave: nothing
     EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 1);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (MelvoxGetMidiTick(melvox) < 50 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // The music moves by the wall clock: each wait ends as soon as it has, and only a thread
+    // that never runs meets the limit, generous for a machine that is busy with other work.
+    const auto waitForTick = [&melvox](int tick) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (MelvoxGetMidiTick(melvox) < tick && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    waitForTick(50);
     EXPECT_GE(MelvoxGetMidiTick(melvox), 50);
     // Without the wave output MIDI plays on.
     MelvoxTermWave(melvox);
     const int before = MelvoxGetMidiTick(melvox);
-    while (MelvoxGetMidiTick(melvox) < before + 50 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    waitForTick(before + 50);
     EXPECT_GE(MelvoxGetMidiTick(melvox), before + 50);
     MelvoxInitWave(melvox);
     MelvoxStopMusic(melvox);
