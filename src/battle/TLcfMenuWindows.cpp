@@ -25,7 +25,11 @@ TRect TLcfMenuStatusWindow::CursorRect(int n) const {
 }
 
 TRect TLcfMenuStatusWindow::ContentsRect(int n) const {
-    return RectOfSize(0, n * 58, width, 58);
+    // The blocks are drawn at their window places and never scroll, and the base copies an item's
+    // contents to where its cursor lies, so the contents rectangle starts at the cursor. It reaches
+    // 6 rows lower for the glyphs and shadow of the block's last line.
+    const TRect cursor = CursorRect(n);
+    return RectOfSize(cursor.left, cursor.top, cursor.Width(), cursor.Height() + 6);
 }
 
 void TLcfMenuStatusWindow::DrawItem(int n, int, int) {
