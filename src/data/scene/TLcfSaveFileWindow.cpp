@@ -1,22 +1,12 @@
 // One save slot on the save and load screen.
 #include "data/scene/TLcfSaveFileWindow.h"
 
-#include <cstdio>
 #include <string>
 
 #include "script/TGameContext.h"
+#include "ui/window/TextFormat.h"
 
 namespace zan {
-
-namespace {
-
-std::string Format(const char* format, int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-}  // namespace
 
 TLcfSaveFileWindow::TLcfSaveFileWindow(TGameContext& game) : TLcfWindow(game) {}
 
@@ -32,7 +22,7 @@ void TLcfSaveFileWindow::Build(int slot, bool saveMode) {
     saveTime = header.saveTime;
 
     // Byte 1 is the narrow gap of the text drawing.
-    const std::string label = words.file + '\x01' + Format("%2d", slot);
+    const std::string label = words.file + '\x01' + FormatNumbers("%2d", slot);
     DrawText(8, 8, true, HoldsSave() || saveMode ? 0 : 3, label);
 
     for (TVeloraSheet& face : faces) {
@@ -43,9 +33,9 @@ void TLcfSaveFileWindow::Build(int slot, bool saveMode) {
     if (!HoldsSave()) return;
     DrawText(8, 24, true, 0, header.leaderName);
     DrawText(8, 40, true, 1, words.levelShort);
-    DrawText(20, 40, true, 0, Format("%2d", header.leaderLevel));
+    DrawText(20, 40, true, 0, FormatNumbers("%2d", header.leaderLevel));
     DrawText(50, 40, true, 1, words.hpShort);
-    DrawText(62, 40, true, 0, Format("%3d", header.leaderHp));
+    DrawText(62, 40, true, 0, FormatNumbers("%3d", header.leaderHp));
     for (int i = 0; i < 4; ++i) {
         const std::string& name = header.FaceName(i);
         if (name.empty()) continue;
