@@ -76,6 +76,7 @@ void TCatalog::LoadFromStream(TReadStream& stream) {
             bool created = false;
             TCatalogItem& item = loader.Entry(id, created);
             item.freshlyReset = created;  // just created, so already reset
+            PrepareEntry(item);
             item.LoadFromStream(stream);
         }
         loader.Finish();

@@ -62,6 +62,10 @@ public:
     TCatalogItemPtr CreateItem(int32_t id) const;
 
 protected:
+    // Called for each entry a list read makes or finds, before the entry reads itself: lists
+    // whose entries need more than their bytes (the running game, say) give it to them here.
+    virtual void PrepareEntry(TCatalogItem& entry) { static_cast<void>(entry); }
+
     // Finds or creates the entries of the ids a list reads, in any order: new entries are
     // appended and the list is sorted once at the end, so n ids cost n log n even when the
     // file stores them in descending order.

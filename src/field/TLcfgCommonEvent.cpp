@@ -41,25 +41,7 @@ void TLcfgCommonEvent::LoadFromStream(TReadStream& stream) {
         discard.TCatalog::LoadFromStream(stream);
         return;
     }
-    Clear();
-    try {
-        const uint32_t count = ReadVarInt(stream);
-        // Every entry takes at least two bytes (its id and the record's end).
-        if (count > stream.Remaining() / 2) throw EStreamReadError();
-        TLoader loader(*this, count);
-        for (uint32_t n = 0; n < count; ++n) {
-            const int32_t id = static_cast<int32_t>(ReadVarInt(stream));
-            bool created = false;
-            auto& entry = static_cast<TLcfgCommonEventItem&>(loader.Entry(id, created));
-            entry.Attach(*game_);
-            entry.freshlyReset = created;
-            entry.LoadFromStream(stream);
-        }
-        loader.Finish();
-    } catch (...) {
-        Clear();
-        throw;
-    }
+    TCatalog::LoadFromStream(stream);
     for (int32_t id = 1; id <= game_->database().commonEvents.Count(); ++id) Entry(id);
 }
 

@@ -42,6 +42,11 @@ public:
     // The database's common event of an entry, or null.
     const TLcfCommonEventItem* Definition(const TLcfgCommonEventItem& entry) const;
 
+protected:
+    void PrepareEntry(TCatalogItem& entry) override {
+        if (game_) static_cast<TLcfgCommonEventItem&>(entry).Attach(*game_);
+    }
+
 private:
     TLcfgCommonEventItem& Entry(int32_t id);
 

@@ -278,25 +278,7 @@ void TLcfgEvent::LoadFromStream(TReadStream& stream) {
         for (int32_t i = 0; i < unitEvents.Count(); ++i) Add(unitEvents.ItemAt(i)->id);
         return;
     }
-    Clear();
-    try {
-        const uint32_t count = ReadVarInt(stream);
-        // Every entry takes at least two bytes (its id and the record's end).
-        if (count > stream.Remaining() / 2) throw EStreamReadError();
-        TLoader loader(*this, count);
-        for (uint32_t n = 0; n < count; ++n) {
-            const int32_t id = static_cast<int32_t>(ReadVarInt(stream));
-            bool created = false;
-            auto& event = static_cast<TLcfgEventItem&>(loader.Entry(id, created));
-            event.Attach(*game_);
-            event.freshlyReset = created;
-            event.LoadFromStream(stream);
-        }
-        loader.Finish();
-    } catch (...) {
-        Clear();
-        throw;
-    }
+    TCatalog::LoadFromStream(stream);
 }
 
 TLcfgEventItem& TLcfgEvent::Add(int32_t id) {

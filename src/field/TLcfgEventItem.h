@@ -70,6 +70,11 @@ public:
     TLcfgEventItem& Add(int32_t id);
     void RefreshPages();
 
+protected:
+    void PrepareEntry(TCatalogItem& entry) override {
+        if (game_) static_cast<TLcfgEventItem&>(entry).Attach(*game_);
+    }
+
 private:
     TGameContext* game_ = nullptr;
 };
