@@ -122,30 +122,36 @@ void TLcfgScreen::SetWeather(int32_t kind, int32_t strength) {
     weatherStrength = strength;
 }
 
+namespace {
+
+// Moves a layer position n forward or back inside [0, size), returning how many times it
+// wrapped.
+int32_t WrapForward(int32_t& position, int32_t n, int32_t size) {
+    const int64_t v = int64_t{position} + n;
+    position = static_cast<int32_t>(v % size);
+    return static_cast<int32_t>(v / size);
+}
+
+int32_t WrapBack(int32_t& position, int32_t n, int32_t size) {
+    const int64_t v = int64_t{position} - n;
+    const int64_t crossed = v < 0 ? (-v + size - 1) / size : 0;
+    position = static_cast<int32_t>(v + crossed * size);
+    return static_cast<int32_t>(crossed);
+}
+
+}  // namespace
+
 int32_t TLcfgScreen::ShiftDown(int32_t n) {
-    const int64_t v = int64_t{layerY} + n;
-    layerY = static_cast<int32_t>(v % kLayerHeight);
-    return static_cast<int32_t>(v / kLayerHeight);
+    return WrapForward(layerY, n, kLayerHeight);
 }
-
 int32_t TLcfgScreen::ShiftUp(int32_t n) {
-    const int64_t v = int64_t{layerY} - n;
-    const int64_t crossed = v < 0 ? (-v + kLayerHeight - 1) / kLayerHeight : 0;
-    layerY = static_cast<int32_t>(v + crossed * kLayerHeight);
-    return static_cast<int32_t>(crossed);
+    return WrapBack(layerY, n, kLayerHeight);
 }
-
 int32_t TLcfgScreen::ShiftRight(int32_t n) {
-    const int64_t v = int64_t{layerX} + n;
-    layerX = static_cast<int32_t>(v % kLayerWidth);
-    return static_cast<int32_t>(v / kLayerWidth);
+    return WrapForward(layerX, n, kLayerWidth);
 }
-
 int32_t TLcfgScreen::ShiftLeft(int32_t n) {
-    const int64_t v = int64_t{layerX} - n;
-    const int64_t crossed = v < 0 ? (-v + kLayerWidth - 1) / kLayerWidth : 0;
-    layerX = static_cast<int32_t>(v + crossed * kLayerWidth);
-    return static_cast<int32_t>(crossed);
+    return WrapBack(layerX, n, kLayerWidth);
 }
 
 int32_t TLcfgScreen::TintRed() const {
