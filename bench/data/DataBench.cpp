@@ -23,41 +23,10 @@ const std::string& LargeDataBase() {
     return bytes;
 }
 
-// Tens of thousands of small records: items, switches, variables, conditions, monsters with
-// actions and animations with frames of cells, as a large game has them.
 std::string RecordHeavyDataBaseFile() {
     auto db = std::make_unique<TLcfDataBase>();
     FillSampleDataBase(*db, 1);
-    for (int i = 1; i <= 20000; ++i) {
-        TLcfItemItem& item = db->items.FindOrCreate(i);
-        item.name = "Item " + std::to_string(i);
-        item.description = "Restores a little";
-        item.price = i % 500;
-        item.itemType = static_cast<uint8_t>(i % 11);
-        item.actors = {1, 0, 1};
-    }
-    for (int i = 1; i <= 20000; ++i) {
-        db->switches.FindOrCreate(i).name = "S" + std::to_string(i);
-        db->variables.FindOrCreate(i).name = "V" + std::to_string(i);
-    }
-    for (int i = 1; i <= 2000; ++i) {
-        TLcfStatusItem& c = db->conditions.FindOrCreate(i);
-        c.name = "Cond" + std::to_string(i);
-        c.priority = i % 100;
-    }
-    for (int i = 1; i <= 2000; ++i) {
-        TLcfMonsterItem& m = db->monsters.FindOrCreate(i);
-        m.name = "Monster " + std::to_string(i);
-        m.graphicName = "Slime";
-        for (int a = 1; a <= 4; ++a) m.actions.FindOrCreate(a).skillId = a;
-    }
-    for (int i = 1; i <= 300; ++i) {
-        TLcfAnimationItem& anim = db->battleAnimations.FindOrCreate(i);
-        anim.name = "Anim " + std::to_string(i);
-        for (int f = 1; f <= 20; ++f) {
-            for (int c = 1; c <= 3; ++c) anim.frames.ById(f).cells.FindOrCreate(c).pattern = c;
-        }
-    }
+    AddRecordHeavyTables(*db);
     TWriteStream out;
     db->Write(out);
     return out.Release();

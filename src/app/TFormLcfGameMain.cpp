@@ -41,6 +41,7 @@ TFormLcfGameMain::TFormLcfGameMain(IPlatform& platform, const TCommandLine& comm
 TFormLcfGameMain::~TFormLcfGameMain() = default;
 
 void TFormLcfGameMain::FormCreate() {
+    StartReading();
     draw_.schedule().SetFrameRate(60);
     draw_.schedule().SetMaxLag(20);
     draw_.SetScreenZoom(true);
@@ -70,6 +71,7 @@ int TFormLcfGameMain::CodePageNumber() const {
 }
 
 void TFormLcfGameMain::FormShow() {
+    if (!gameData_.valid()) StartReading();
     draw_.Present();
     // The start-up logos are pictures built into the program.
     for (const char* logo : {"LOGO1", "LOGO2", "LOGO3"}) {
@@ -77,7 +79,15 @@ void TFormLcfGameMain::FormShow() {
     }
     CreateContext();
     context_->input().Start();
-    context_->LoadGameData();
+    // Errors of the files come here, where reading them in turn would raise them.
+    context_->LoadGameData(gameData_.get());
+    // The title's music is the first piece: when it is MIDI, the soundfont loads while the
+    // reset's frames pass, so that the title's first frame does not wait for it. Headless runs
+    // keep their memory until MIDI plays, and have no real frames to hide the load behind.
+    if (!commandLine_.headless && showTitle && !battleTest) {
+        TLcfgSystem& system = context_->state().system;
+        context_->audio().PreloadSynthFor(system.MusicPath(system.SystemMusic(mkTitle).fileName));
+    }
 
     TGameContext& game = *context_;
     scenes_[scField] = std::make_unique<TLcfFieldScene>(game);
@@ -91,6 +101,18 @@ void TFormLcfGameMain::FormShow() {
     scenes_[scDebug] = std::make_unique<TLcfDebugScene>(game);
     for (std::size_t n = 0; n < scenes_.size(); ++n)
         game.SetScene(static_cast<int>(n), scenes_[n].get());
+}
+
+void TFormLcfGameMain::StartReading() {
+    gameData_ = std::async(std::launch::async, [folder = gameFolder, rtp = runtimePackageFolder_] {
+        TResourceLookup lookup(folder, rtp);
+        return ReadGameData(lookup);
+    });
+    TFontConfig fonts;
+    fonts.halfWidthFile = settings_.halfWidthFont;
+    fonts.gothicFile = settings_.gothicFont;
+    fonts.minchoFile = settings_.minchoFont;
+    glyphs_ = std::async(std::launch::async, [fonts] { return MakeFreeTypeGlyphSource(fonts); });
 }
 
 void TFormLcfGameMain::CreateContext() {
@@ -112,11 +134,7 @@ void TFormLcfGameMain::CreateContext() {
     options.audio.output = commandLine_.headless ? std::make_unique<TNullAudioOutput>(48000)
                                                  : CreateSdlAudioOutput(48000);
     options.audio.soundfont = settings_.soundFont;
-    TFontConfig fonts;
-    fonts.halfWidthFile = settings_.halfWidthFont;
-    fonts.gothicFile = settings_.gothicFont;
-    fonts.minchoFile = settings_.minchoFont;
-    options.glyphs = MakeFreeTypeGlyphSource(fonts);
+    options.glyphs = glyphs_.get();
     context_ = std::make_unique<TGameContext>(draw_, std::move(options));
 
     TMelvox& melvox = context_->audio();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,9 @@ public:
 private:
     // The application's exception event for an error: leave full screen, say what happened.
     int ReportError(const std::string& message);
+    // Reading the game's data and opening the fonts need nothing of the window, so they run on
+    // threads of their own while it opens; FormShow takes them at their places in its order.
+    void StartReading();
     // Every service and the game-state root, in the program's fixed order.
     void CreateContext();
     int CodePageNumber() const;
@@ -74,6 +78,8 @@ private:
     TVeloraDraw draw_;
     TUserSettings settings_;
     std::string runtimePackageFolder_;
+    std::future<TGameData> gameData_;
+    std::future<std::unique_ptr<TGlyphSource>> glyphs_;
     std::unique_ptr<TGameContext> context_;
     std::array<std::unique_ptr<TLcfScene>, 9> scenes_;
     int resets_ = 0;

@@ -64,11 +64,22 @@ std::string TGameContext::ToUtf8(std::string_view text) const {
     return out;
 }
 
+TGameData ReadGameData(TResourceLookup& lookup) {
+    TGameData data{std::make_unique<TLcfMapTree>(), std::make_unique<TLcfDataBase>()};
+    data.mapTree->LoadFromFile(lookup.GameFile(TLcfMapTree::kFileName));
+    data.database->LoadFromFile(lookup.GameFile(TLcfDataBase::kFileName));
+    return data;
+}
+
 void TGameContext::LoadGameData() {
-    mapTree_.LoadFromFile(lookup_.GameFile(TLcfMapTree::kFileName));
-    database_.LoadFromFile(lookup_.GameFile(TLcfDataBase::kFileName));
-    map_.dataBase = &database_;
-    state_.Reset(database_);
+    LoadGameData(ReadGameData(lookup_));
+}
+
+void TGameContext::LoadGameData(TGameData data) {
+    if (data.mapTree) mapTree_ = std::move(data.mapTree);
+    if (data.database) database_ = std::move(data.database);
+    map_.dataBase = database_.get();
+    state_.Reset(*database_);
 }
 
 void TGameContext::SetScene(int number, TLcfScene* scene) {
@@ -81,7 +92,7 @@ TLcfScene* TGameContext::scene(int number) const {
 }
 
 void TGameContext::LoadMap(std::int32_t mapId) {
-    map_.dataBase = &database_;
+    map_.dataBase = database_.get();
     map_.LoadFromFile(lookup_.GameFile(TLcfBaseMapUnit::FileNameOf(mapId)));
     map_.SetId(mapId);
 }

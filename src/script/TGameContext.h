@@ -28,6 +28,16 @@ class TLcfMessagePool;
 class TLcfScene;
 class TScriptWorld;
 
+// The game's map tree and database as read from its folder, before a context takes them in.
+struct TGameData {
+    std::unique_ptr<TLcfMapTree> mapTree;
+    std::unique_ptr<TLcfDataBase> database;
+};
+
+// Reads the map tree, then the database, from the lookup's game folder; the map tree's error
+// comes first. Needs nothing else of the program, so it may run on a thread of its own.
+TGameData ReadGameData(TResourceLookup& lookup);
+
 struct TGameContextOptions {
     std::string gameFolder;            // with a trailing '/'
     std::string saveFolder;            // with a trailing '/'; empty: the game folder
@@ -55,6 +65,8 @@ public:
 
     // The map tree, then the database, from the game folder; then a fresh game state.
     void LoadGameData();
+    // The same with data already read (ReadGameData); a member left empty stays as it is.
+    void LoadGameData(TGameData data);
     // Reads map unit `mapId` of the game folder into map(), whatever the case of its file name.
     void LoadMap(std::int32_t mapId);
 
@@ -67,8 +79,8 @@ public:
     TRandom& random() { return random_; }
     const TCodePage& codePage() const { return codePage_; }
     TGlyphSource& glyphs() { return *glyphs_; }
-    TLcfDataBase& database() { return database_; }
-    TLcfMapTree& mapTree() { return mapTree_; }
+    TLcfDataBase& database() { return *database_; }
+    TLcfMapTree& mapTree() { return *mapTree_; }
     TLcfMap& map() { return map_; }
     TLcfgSaveData& state() { return state_; }
     std::uint32_t seed() const { return seed_; }
@@ -110,8 +122,9 @@ private:
     std::unique_ptr<TScriptWorld> world_;
     std::unique_ptr<TLcfMessagePool> messagePool_;
     std::unique_ptr<TLcfMessageWindow> messageWindow_;
-    TLcfMapTree mapTree_;
-    TLcfDataBase database_;
+    // Held by pointer so that data read elsewhere is taken in whole; never null.
+    std::unique_ptr<TLcfMapTree> mapTree_ = std::make_unique<TLcfMapTree>();
+    std::unique_ptr<TLcfDataBase> database_ = std::make_unique<TLcfDataBase>();
     TLcfMap map_;
     TLcfgSaveData state_;
 };

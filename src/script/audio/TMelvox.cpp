@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "platform/audio/EAudioFormatError.h"
 #include "platform/audio/TFluidMidiSynth.h"
@@ -61,14 +62,28 @@ void TMelvox::InitMidi() {
     if (!output_->Running()) output_->Start(*mixer_);
 }
 
+std::function<std::unique_ptr<TMidiSynth>()> TMelvox::SynthMaker() const {
+    // Made of copies, so that it may run on another thread.
+    return [rate = output_->SampleRate(), factory = synthFactory_, soundfont = soundfont_] {
+        return factory ? factory(rate) : CreateFluidMidiSynth(rate, soundfont);
+    };
+}
+
 void TMelvox::PrepareSynth() {
     if (!midiReady_ || synthTried_) return;
     synthTried_ = true;
     // The soundfont is large and slow to load: only a game that plays MIDI pays for it, here on
-    // the main thread, before the mixer sees the synth.
-    int rate = output_->SampleRate();
-    auto synth = synthFactory_ ? synthFactory_(rate) : CreateFluidMidiSynth(rate, soundfont_);
+    // the main thread (or taken from the preload), before the mixer sees the synth.
+    auto synth = synthLoad_.valid() ? synthLoad_.get() : SynthMaker()();
     if (synth) Post(TMixSetSynth{std::move(synth)});
+}
+
+void TMelvox::PreloadSynthFor(const std::string& path) {
+    if (!midiReady_ || synthTried_ || synthLoad_.valid()) return;
+    char head[4] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(head, sizeof head) || std::string_view(head, sizeof head) != "MThd") return;
+    synthLoad_ = std::async(std::launch::async, SynthMaker());
 }
 
 void TMelvox::InitWave() {
@@ -90,6 +105,7 @@ void TMelvox::Release() {
     if (!mixer_) return;
     output_->Stop();
     mixer_.reset();
+    if (synthLoad_.valid()) synthLoad_.get();  // a preload not taken is dropped
     reserved_.clear();
     midiReady_ = waveReady_ = synthTried_ = false;
     musicRequested_ = musicIsWave_ = false;

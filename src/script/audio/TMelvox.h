@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ public:
     void CancelSound(const std::string& path);
     // Until InitWave there is no wave output: sounds and a wave piece stop, MIDI plays on.
     void TermWave();
+    // For a piece about to be played: when it is MIDI, the soundfont starts loading on a thread
+    // of its own (never the mixer's), and the first MIDI piece takes the synth from there
+    // instead of loading it then. Nothing else changes, so a run plays as without it.
+    void PreloadSynthFor(const std::string& path);
 
     TAudioOutput& Output() { return *output_; }
     // The headless output, or null when the output is a device.
@@ -68,6 +73,7 @@ private:
     void Post(TMixCommand command);
     // Makes the MIDI synth on the first MIDI piece.
     void PrepareSynth();
+    std::function<std::unique_ptr<TMidiSynth>()> SynthMaker() const;
     TMixStatus CurrentStatus() const;
     std::shared_ptr<const TWaveData> LoadSound(const std::string& path) const;
 
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<TAudioMixer> mixer_;
     bool midiReady_ = false;
     bool synthTried_ = false;  // once: a soundfont that cannot load is not read again
+    std::future<std::unique_ptr<TMidiSynth>> synthLoad_;  // PreloadSynthFor's load, until taken
     bool waveReady_ = false;
     std::map<std::string, TReserved> reserved_;
     // What the main thread last asked of the music, until the mixer has caught up with it.

@@ -163,10 +163,12 @@ public:
 
     TVeloraSheet faceSurface;
 
+    // The file the music of that name plays from.
+    std::string MusicPath(const std::string& name);
+
 private:
     void ResetFields();
     void LoadSystemGraphic();
-    std::string MusicPath(const std::string& name);
     std::string SoundPath(const std::string& name);
     const TLcfMusic& DatabaseMusic(TSystemMusicKind kind) const;
     const TLcfSound& DatabaseSound(TSystemSoundKind kind) const;

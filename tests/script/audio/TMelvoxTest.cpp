@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "AudioFixtures.h"
 
@@ -278,6 +280,62 @@ TEST(TMelvoxSynthTest, TheSynthIsMadeForTheFirstMidiPieceOnly) {
         melvox.Headless()->Advance(100);
         EXPECT_EQ(test::Rms(melvox.Headless()->Captured(), 0) > 0.1, loads);
     }
+}
+
+TEST(TMelvoxSynthTest, APreloadForAMidiPieceMakesTheSynthOnceOffTheMainThread) {
+    const auto dir = test::TestFolder();
+    const std::string midi = (dir / "piece.mid").string();
+    const std::string wave = (dir / "piece.wav").string();
+    test::WriteFile(midi, test::OneNoteMidi(480));
+    test::WriteFile(wave, test::ConstantWave(kRate, 1, 4800, 8192));
+    struct Case {
+        const char* what;
+        std::string preloaded;
+        bool madeByPreload;
+    };
+    const Case cases[] = {
+        {"a MIDI piece", midi, true},
+        {"a wave piece", wave, false},
+        {"a missing file", (dir / "none.mid").string(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<int> made = 0;
+        std::atomic<bool> offMain = false;
+        const std::thread::id main = std::this_thread::get_id();
+        TMelvoxOptions options;
+        options.synthFactory = [&](int) -> std::unique_ptr<TMidiSynth> {
+            ++made;
+            offMain = std::this_thread::get_id() != main;
+            return std::make_unique<test::TToneSynth>();
+        };
+        TMelvox melvox(std::move(options));
+        MelvoxCreate(melvox);
+        MelvoxInitMidi(melvox);
+        MelvoxInitWave(melvox);
+        melvox.PreloadSynthFor(c.preloaded);
+        melvox.PreloadSynthFor(c.preloaded);  // a second preload starts no second load
+        MelvoxPlayMusic(melvox, midi);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(offMain, c.madeByPreload);
+        melvox.Headless()->SetCapture(true);
+        melvox.Headless()->Advance(100);
+        EXPECT_GT(test::Rms(melvox.Headless()->Captured(), 0), 0.1);
+    }
+}
+
+TEST(TMelvoxSynthTest, APreloadNotTakenIsDroppedAtRelease) {
+    const auto dir = test::TestFolder();
+    const std::string midi = (dir / "piece.mid").string();
+    test::WriteFile(midi, test::OneNoteMidi(480));
+    TMelvoxOptions options;
+    options.synthFactory = [](int) { return std::make_unique<test::TToneSynth>(); };
+    TMelvox melvox(std::move(options));
+    MelvoxCreate(melvox);
+    MelvoxInitMidi(melvox);
+    melvox.PreloadSynthFor(midi);
+    MelvoxRelease(melvox);
+    EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 0);
 }
 
 TEST_F(TMelvoxTest, PieceWithoutLengthRepeatsWithoutHanging) {
