@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -37,10 +38,14 @@ const std::string& RecordHeavyDataBase() {
     return bytes;
 }
 
+// Range 0: the tables in turn on one thread; 1: on a few threads at once, as Parse reads a
+// large file.
 void ParseDataBase(benchmark::State& state, const std::string& bytes) {
     Require(bytes.size() > 1000000, "database");
+    const bool together = state.range(0) != 0;
     for (auto _ : state) {
         auto db = std::make_unique<TLcfDataBase>();
+        db->tablesTogetherFrom = together ? 0 : std::numeric_limits<size_t>::max();
         TReadStream in(bytes);
         db->Parse(in);
         Require(db->items.Count() > 1000, "database items");
@@ -57,12 +62,22 @@ void ParseDataBase(benchmark::State& state, const std::string& bytes) {
 void BM_ParseDataBase(benchmark::State& state) {
     ParseDataBase(state, LargeDataBase());
 }
-BENCHMARK(BM_ParseDataBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDataBase)
+    ->ArgName("together")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_ParseRecordHeavyDataBase(benchmark::State& state) {
     ParseDataBase(state, RecordHeavyDataBase());
 }
-BENCHMARK(BM_ParseRecordHeavyDataBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRecordHeavyDataBase)
+    ->ArgName("together")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_ParseMap(benchmark::State& state) {
     static const std::string bytes = SampleMapFile(500, 500, 1000);
@@ -166,7 +181,7 @@ void BM_LoadGameFiles(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * GameBytes());
 }
-BENCHMARK(BM_LoadGameFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGameFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- Look-ups by id, per look-up, at two sizes: a map tree (ids from 0), a sparse list (map
 // events 1, 4, 7 ...), and a list of switches read from ids stored in descending order.

@@ -3,6 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 namespace zan {
 
 TLcfDataBase::TLcfDataBase() {
@@ -50,18 +55,100 @@ TLcfDataBase::TTable TLcfDataBase::TableOf(int32_t chunkId) {
     return {nullptr, nullptr, nullptr};
 }
 
-void TLcfDataBase::ResetAll() {
+void TLcfDataBase::ResetTables() {
     for (int32_t id = 11; id <= 25; ++id) {
         TTable t = TableOf(id);
         if (t.list) t.list->ResetEntries(1);
         if (t.record) t.record->Reset();
     }
+}
+
+void TLcfDataBase::ResetAll() {
+    ResetTables();
     fileSize = 0;
     fileTime = 0;
 }
 
+bool TLcfDataBase::ParseTablesTogether(TReadStream& stream) {
+    const size_t begin = stream.Position();
+    const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
+    if (stream.notes || stream.Remaining() < tablesTogetherFrom || threads < 2) return false;
+    struct TSpan {
+        TTable table;
+        size_t start;
+        uint32_t length;
+    };
+    std::vector<TSpan> spans;
+    uint32_t seen = 0;  // a bit for each of the chunk ids 11 to 25
+    try {
+        while (!stream.AtEnd()) {
+            const auto id = static_cast<int32_t>(ReadVarInt(stream));
+            const uint32_t length = ReadVarInt(stream);
+            if (length > stream.Remaining()) throw EStreamReadError();
+            const size_t start = stream.Position();
+            if (TTable t = TableOf(id); t.list || t.record) {
+                // A table read twice keeps the later reading: that needs the order.
+                if (seen & (1u << (id - 11))) throw EStreamReadError();
+                seen |= 1u << (id - 11);
+                spans.push_back({t, start, length});
+            }
+            stream.Seek(start + length);
+        }
+    } catch (const EStreamReadError&) {
+        stream.Seek(begin);
+        return false;
+    }
+    // The largest tables first, each to the group with the fewest bytes so far.
+    std::sort(spans.begin(), spans.end(),
+              [](const TSpan& a, const TSpan& b) { return a.length > b.length; });
+    std::vector<std::vector<const TSpan*>> groups(std::min<size_t>(threads, spans.size()));
+    std::vector<uint64_t> load(groups.size(), 0);
+    for (const TSpan& span : spans) {
+        const size_t g =
+            static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+        groups[g].push_back(&span);
+        load[g] += span.length;
+    }
+    const uint8_t* const data = stream.Data();
+    const size_t size = stream.Size();
+    auto readGroup = [data, size](const std::vector<const TSpan*>& group) {
+        for (const TSpan* span : group) {
+            // A table reads from its chunk on, as in turn (past the chunk's end if it must).
+            TReadStream in(data, size);
+            in.Seek(span->start);
+            if (span->table.list) span->table.list->LoadFromStream(in);
+            if (span->table.record) span->table.record->LoadFromStream(in);
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (size_t g = 1; g < groups.size(); ++g) {
+        others.push_back(std::async(std::launch::async, readGroup, std::cref(groups[g])));
+    }
+    bool failed = false;
+    try {
+        if (!groups.empty()) readGroup(groups[0]);
+    } catch (...) {
+        failed = true;
+    }
+    for (auto& other : others) {
+        try {
+            other.get();
+        } catch (...) {
+            failed = true;
+        }
+    }
+    if (failed) {
+        ResetTables();
+        stream.Seek(begin);
+        return false;
+    }
+    stream.Seek(size);
+    return true;
+}
+
 void TLcfDataBase::Parse(TReadStream& stream) {
     CheckSignature(stream, kSignature);
+    if (ParseTablesTogether(stream)) return;
     while (!stream.AtEnd()) {
         int32_t id = static_cast<int32_t>(ReadVarInt(stream));
         uint32_t length = ReadVarInt(stream);

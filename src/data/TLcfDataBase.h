@@ -46,6 +46,8 @@ public:
     // Size and modification time of the file last read (0 after ResetAll).
     uint64_t fileSize = 0;
     int64_t fileTime = 0;
+    // From this many bytes on, Parse reads the tables on a few threads at once.
+    size_t tablesTogetherFrom = size_t{1} << 20;
 
     TLcfDataBase();
     TLcfDataBase(const TLcfDataBase&) = delete;
@@ -56,7 +58,8 @@ public:
     // Reads a database file; an unchanged file (same size and time) keeps what it can.
     // EFileOpenError ("Cannot open file ..."), EStreamReadError ("Stream read error").
     void LoadFromFile(const std::string& path);
-    // The signature, then top-level chunks up to the end of the data.
+    // The signature, then top-level chunks up to the end of the data. What it reads and
+    // raises is that of reading the chunks in turn, however many threads read them.
     void Parse(TReadStream& stream);
     // The whole file, chunks 11 to 25 in order.
     void Write(TWriteStream& stream);
@@ -70,6 +73,13 @@ public:
         TCatalogBaseItem* record;
     };
     TTable TableOf(int32_t chunkId);
+
+private:
+    void ResetTables();
+    // The tables on a few threads when the data is large, every top-level chunk whole and
+    // each table in it once; false, with the stream where it was, when it does not apply or
+    // a table fails (the tables are then reset, for the reading in turn to start over).
+    bool ParseTablesTogether(TReadStream& stream);
 };
 
 }  // namespace zan
