@@ -103,8 +103,15 @@ void TFormLcfGameMain::FormShow() {
         game.SetScene(static_cast<int>(n), scenes_[n].get());
 }
 
+namespace {
+
+// On a thread of its own, or at get() when no thread can be started.
+constexpr auto kBesideOrLater = std::launch::async | std::launch::deferred;
+
+}  // namespace
+
 void TFormLcfGameMain::StartReading() {
-    gameData_ = std::async(std::launch::async, [folder = gameFolder, rtp = runtimePackageFolder_] {
+    gameData_ = std::async(kBesideOrLater, [folder = gameFolder, rtp = runtimePackageFolder_] {
         TResourceLookup lookup(folder, rtp);
         return ReadGameData(lookup);
     });
@@ -112,7 +119,7 @@ void TFormLcfGameMain::StartReading() {
     fonts.halfWidthFile = settings_.halfWidthFont;
     fonts.gothicFile = settings_.gothicFont;
     fonts.minchoFile = settings_.minchoFont;
-    glyphs_ = std::async(std::launch::async, [fonts] { return MakeFreeTypeGlyphSource(fonts); });
+    glyphs_ = std::async(kBesideOrLater, [fonts] { return MakeFreeTypeGlyphSource(fonts); });
 }
 
 void TFormLcfGameMain::CreateContext() {

@@ -69,6 +69,13 @@ void TLcfDataBase::ResetAll() {
     fileTime = 0;
 }
 
+namespace {
+
+// On a thread of its own, or at get() when no thread can be started.
+constexpr auto kBesideOrLater = std::launch::async | std::launch::deferred;
+
+}  // namespace
+
 bool TLcfDataBase::ParseTablesTogether(TReadStream& stream) {
     const size_t begin = stream.Position();
     const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
@@ -122,7 +129,7 @@ bool TLcfDataBase::ParseTablesTogether(TReadStream& stream) {
     };
     std::vector<std::future<void>> others;
     for (size_t g = 1; g < groups.size(); ++g) {
-        others.push_back(std::async(std::launch::async, readGroup, std::cref(groups[g])));
+        others.push_back(std::async(kBesideOrLater, readGroup, std::cref(groups[g])));
     }
     bool failed = false;
     try {

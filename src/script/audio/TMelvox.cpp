@@ -14,6 +14,9 @@ namespace zan {
 
 namespace {
 
+// On a thread of its own, or at get() when no thread can be started.
+constexpr auto kBesideOrLater = std::launch::async | std::launch::deferred;
+
 // Larger files are no music or sound a game ships; refusing them bounds the allocation.
 constexpr std::streamoff kMaxFileBytes = 64ll << 20;
 // The status word carries 30 bits of generation.
@@ -83,7 +86,7 @@ void TMelvox::PreloadSynthFor(const std::string& path) {
     char head[4] = {};
     std::ifstream file(path, std::ios::binary);
     if (!file.read(head, sizeof head) || std::string_view(head, sizeof head) != "MThd") return;
-    synthLoad_ = std::async(std::launch::async, SynthMaker());
+    synthLoad_ = std::async(kBesideOrLater, SynthMaker());
 }
 
 void TMelvox::InitWave() {
@@ -105,7 +108,7 @@ void TMelvox::Release() {
     if (!mixer_) return;
     output_->Stop();
     mixer_.reset();
-    if (synthLoad_.valid()) synthLoad_.get();  // a preload not taken is dropped
+    synthLoad_ = {};  // a preload not taken is dropped (waited for, if it is under way)
     reserved_.clear();
     midiReady_ = waveReady_ = synthTried_ = false;
     musicRequested_ = musicIsWave_ = false;
