@@ -2,15 +2,45 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
 
+namespace {
+
+#if ZAN_FUZZ_KIND == 1
+// What reading the bytes raised, and what the tables then hold, written out; from this many
+// bytes on the tables are read on a few threads at once.
+std::string ReadDataBase(const uint8_t* data, size_t size, size_t together) {
+    auto db = std::make_unique<zan::TLcfDataBase>();
+    db->tablesTogetherFrom = together;
+    std::string error;
+    try {
+        zan::TReadStream in(data, size);
+        db->Parse(in);
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    zan::TWriteStream out;
+    db->Write(out);
+    return error + '|' + out.Release();
+}
+#endif
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zan;
+#if ZAN_FUZZ_KIND == 1
+    // The tables read together give what reading them in turn gives, faults included.
+    if (ReadDataBase(data, size, 0) != ReadDataBase(data, size, std::numeric_limits<size_t>::max()))
+        __builtin_trap();
+#endif
     TReadStream in(data, size);
     try {
 #if ZAN_FUZZ_KIND == 1
