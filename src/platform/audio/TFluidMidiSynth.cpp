@@ -109,6 +109,11 @@ std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::stri
         SayOnce("no General MIDI soundfont found (set ZANPLAY_SOUNDFONT); MIDI music is silent");
         return nullptr;
     }
+    // A setting that names no file is a mistake worth a word, not a reason for silence.
+    if (!soundfont.empty() && path != soundfont) {
+        std::fprintf(stderr, "zanplay: the soundfont %s is not a file; MIDI plays with %s\n",
+                     soundfont.c_str(), path.c_str());
+    }
     QuietFluidLog();
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings) return nullptr;

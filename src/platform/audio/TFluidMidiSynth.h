@@ -13,7 +13,7 @@ namespace zan {
 std::string FindSoundFont(const std::string& configured);
 
 // A synth on the soundfont FindSoundFont chooses, or null (MIDI silent, said once on stderr)
-// when there is none or it cannot be loaded.
+// when there is none or it cannot be loaded. A configured soundfont passed over is said too.
 std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::string& soundfont);
 
 }  // namespace zan

@@ -132,6 +132,18 @@ TEST(TFluidMidiSynthTest, RendersAPieceWithTheSystemSoundFont) {
     }
 }
 
+TEST(TFluidMidiSynthTest, ASettingThatNamesNoFileIsSaidWhenAnotherSoundFontPlays) {
+    if (FindSoundFont("").empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const std::string absent = (test::TestFolder() / "absent.sf2").string();
+    testing::internal::CaptureStderr();
+    const auto synth = CreateFluidMidiSynth(48000, absent);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(synth, nullptr);
+    EXPECT_NE(said.find("the soundfont " + absent + " is not a file; MIDI plays with "),
+              std::string::npos)
+        << said;
+}
+
 TEST(TFluidMidiSynthTest, SoundFontSearchPrefersTheSetting) {
     auto dir = test::TestFolder();
     test::WriteFile(dir / "mine.sf2", "x");
