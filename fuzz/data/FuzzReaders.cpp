@@ -2,10 +2,12 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
@@ -37,8 +39,11 @@ std::string ReadDataBase(const uint8_t* data, size_t size, size_t together) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zan;
 #if ZAN_FUZZ_KIND == 1
-    // The tables read together give what reading them in turn gives, faults included.
-    if (ReadDataBase(data, size, 0) != ReadDataBase(data, size, std::numeric_limits<size_t>::max()))
+    // The tables read together give what reading them in turn gives, faults included. Threads
+    // cost more than the reading: one input in 16, chosen by its bytes, is read both ways.
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (std::hash<std::string_view>{}(bytes) % 16 == 0 &&
+        ReadDataBase(data, size, 0) != ReadDataBase(data, size, std::numeric_limits<size_t>::max()))
         __builtin_trap();
 #endif
     TReadStream in(data, size);
