@@ -11,12 +11,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
 #include "data/StreamUtils.h"
@@ -33,13 +32,7 @@ namespace fs = std::filesystem;
 // The title's first frame in test play: the reset's black frame and 20 frame waits come first.
 constexpr int kFirstTitleFrame = 21;
 constexpr int kFirstFrame = 1;
-const char* const kDataFiles[] = {"ZAN_RT.lmt", "ZAN_RT.ldb", "Map0001.lmu"};
-
-// Stops the run loudly: a benchmark whose input is missing or whose work did not happen must not
-// report a time.
-void Require(bool condition, const std::string& what) {
-    if (!condition) throw std::runtime_error("benchmark input broken: " + what);
-}
+const std::vector<std::string> kDataFiles = {"ZAN_RT.lmt", "ZAN_RT.ldb", "Map0001.lmu"};
 
 // Runs a program with its output thrown away; returns its exit status.
 int Spawn(const std::vector<std::string>& words) {
@@ -76,14 +69,7 @@ const std::string& HeavyGame() {
         WriteWholeFile((dir / "ZAN_RT.ldb").string(), out.Bytes());
         TLcfMapTree tree;
         tree.LoadFromFile((dir / "ZAN_RT.lmt").string());
-        const int32_t first = tree.Count() == 0 ? 1 : tree.ItemAt(tree.Count() - 1)->id + 1;
-        for (int32_t id = first; id < first + 500; ++id) {
-            TLcfMapTreeItem& entry = tree.FindOrCreate(id);
-            entry.name = "Map " + std::to_string(id);
-            entry.entryType = 1;
-            entry.encounters.FindOrCreate(1).troopId = 1;
-            tree.treeOrder.push_back(id);
-        }
+        AddSampleMaps(tree, tree.Count() == 0 ? 1 : tree.ItemAt(tree.Count() - 1)->id + 1, 500);
         tree.SaveToFile((dir / "ZAN_RT.lmt").string());
         Require(fs::file_size(dir / "ZAN_RT.ldb") > 1000000, "the heavy database");
         return dir.string();
@@ -119,43 +105,24 @@ double StartUpSeconds(const std::string& game, int frames) {
 void StartUp(benchmark::State& state, const std::string& game) {
     const int frames = static_cast<int>(state.range(0));
     for (auto _ : state) state.SetIterationTime(StartUpSeconds(game, frames));
-    int64_t bytes = 0;
-    for (const char* name : kDataFiles) {
-        bytes += static_cast<int64_t>(fs::file_size(game + "/" + name));
-    }
-    state.counters["data_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["data_MB"] = static_cast<double>(TotalBytes(PathsIn(game, kDataFiles))) / 1e6;
 }
 
 // The references: the heavy game's three data files read through one small buffer, as cat reads
 // them, and cat itself as a process of its own.
 void BM_ReadDataFiles(benchmark::State& state) {
-    static char buffer[1 << 16];
-    int64_t expected = 0;
-    for (const char* name : kDataFiles) {
-        expected += static_cast<int64_t>(fs::file_size(HeavyGame() + "/" + name));
-    }
-    for (auto _ : state) {
-        int64_t read = 0;
-        for (const char* name : kDataFiles) {
-            std::FILE* file = std::fopen((HeavyGame() + "/" + name).c_str(), "rb");
-            Require(file != nullptr, name);
-            size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) read += n;
-            std::fclose(file);
-        }
-        Require(read == expected, "the data files' bytes");
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * expected);
+    const std::vector<std::string> paths = PathsIn(HeavyGame(), kDataFiles);
+    const int64_t bytes = TotalBytes(paths);
+    for (auto _ : state) ReadAsCatDoes(paths, bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
 }
 BENCHMARK(BM_ReadDataFiles)->Unit(benchmark::kMillisecond);
 
 void BM_CatDataFiles(benchmark::State& state) {
+    const std::vector<std::string> paths = PathsIn(HeavyGame(), kDataFiles);
+    const int64_t bytes = TotalBytes(paths);
     std::vector<std::string> words = {"cat"};
-    int64_t bytes = 0;
-    for (const char* name : kDataFiles) {
-        words.push_back(HeavyGame() + "/" + name);
-        bytes += static_cast<int64_t>(fs::file_size(words.back()));
-    }
+    words.insert(words.end(), paths.begin(), paths.end());
     for (auto _ : state) Require(Spawn(words) == 0, "cat");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
 }

@@ -7,16 +7,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include "BenchSupport.h"
 #include "fixtures/DataFixtures.h"
 
 namespace zan {
 namespace {
-
-// Stops the run loudly: a benchmark whose input is missing or whose work did not happen
-// must not report a time.
-void Require(bool condition, const char* what) {
-    if (!condition) throw std::runtime_error(std::string("benchmark input broken: ") + what);
-}
 
 const std::string& LargeDataBase() {
     // Thousands of items and common events with command lists of a few hundred lines.
@@ -116,13 +111,7 @@ std::string GameFolder() {
         std::filesystem::create_directories(dir);
         TLcfMapTree tree;
         tree.Clear();
-        for (int32_t id = 0; id <= 500; ++id) {
-            TLcfMapTreeItem& entry = tree.FindOrCreate(id);
-            entry.name = "Map " + std::to_string(id);
-            entry.entryType = id == 0 ? 0 : 1;
-            entry.encounters.FindOrCreate(1).troopId = 1;
-            tree.treeOrder.push_back(id);
-        }
+        AddSampleMaps(tree, 0, 501);
         tree.start.partyMapId = 1;
         tree.SaveToFile(dir + "/ZAN_RT.lmt");
         WriteWholeFile(dir + "/ZAN_RT.ldb", RecordHeavyDataBase());
@@ -132,31 +121,20 @@ std::string GameFolder() {
     return folder;
 }
 
-const char* const kGameFiles[] = {"ZAN_RT.lmt", "ZAN_RT.ldb", "Map0001.lmu"};
+const std::vector<std::string>& GameFiles() {
+    static const std::vector<std::string> paths =
+        PathsIn(GameFolder(), {"ZAN_RT.lmt", "ZAN_RT.ldb", "Map0001.lmu"});
+    return paths;
+}
 
 int64_t GameBytes() {
-    int64_t total = 0;
-    for (const char* name : kGameFiles) {
-        total += static_cast<int64_t>(std::filesystem::file_size(GameFolder() + "/" + name));
-    }
-    return total;
+    static const int64_t bytes = TotalBytes(GameFiles());
+    return bytes;
 }
 
 // The reference: the same files' bytes read as cat reads them, through one small buffer.
 void BM_ReadGameFileBytes(benchmark::State& state) {
-    const std::string folder = GameFolder();
-    static char buffer[1 << 16];
-    for (auto _ : state) {
-        int64_t read = 0;
-        for (const char* name : kGameFiles) {
-            std::FILE* file = std::fopen((folder + "/" + name).c_str(), "rb");
-            Require(file != nullptr, name);
-            size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) read += n;
-            std::fclose(file);
-        }
-        Require(read == GameBytes(), "game file bytes");
-    }
+    for (auto _ : state) ReadAsCatDoes(GameFiles(), GameBytes());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * GameBytes());
 }
 BENCHMARK(BM_ReadGameFileBytes)->Unit(benchmark::kMillisecond);
