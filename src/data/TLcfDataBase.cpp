@@ -74,55 +74,43 @@ namespace {
 // On a thread of its own, or at get() when no thread can be started.
 constexpr auto kBesideOrLater = std::launch::async | std::launch::deferred;
 
-}  // namespace
+// A top-level chunk's header, its payload checked to lie within the data.
+struct TTopChunk {
+    int32_t id;
+    size_t start;
+    uint32_t length;
+};
 
-bool TLcfDataBase::ParseTablesTogether(TReadStream& stream) {
-    const size_t begin = stream.Position();
-    const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
-    if (stream.notes || stream.Remaining() < tablesTogetherFrom || threads < 2) return false;
-    struct TSpan {
-        TTable table;
-        size_t start;
-        uint32_t length;
-    };
-    std::vector<TSpan> spans;
-    uint32_t seen = 0;  // a bit for each of the chunk ids 11 to 25
-    try {
-        while (!stream.AtEnd()) {
-            const auto id = static_cast<int32_t>(ReadVarInt(stream));
-            const uint32_t length = ReadVarInt(stream);
-            if (length > stream.Remaining()) throw EStreamReadError();
-            const size_t start = stream.Position();
-            if (TTable t = TableOf(id); t.list || t.record) {
-                // A table read twice keeps the later reading: that needs the order.
-                if (seen & (1u << (id - 11))) throw EStreamReadError();
-                seen |= 1u << (id - 11);
-                spans.push_back({t, start, length});
-            }
-            stream.Seek(start + length);
-        }
-    } catch (const EStreamReadError&) {
-        stream.Seek(begin);
-        return false;
-    }
-    // The largest tables first, each to the group with the fewest bytes so far.
+TTopChunk ReadTopChunk(TReadStream& stream) {
+    const auto id = static_cast<int32_t>(ReadVarInt(stream));
+    const uint32_t length = ReadVarInt(stream);
+    if (length > stream.Remaining()) throw EStreamReadError();
+    return {id, stream.Position(), length};
+}
+
+struct TSpan {
+    TLcfDataBase::TTable table;
+    TTopChunk chunk;
+};
+
+// Reads each table from its chunk on, as in turn (past the chunk's end if it must), the largest
+// first spread over `threads` groups; false when any table failed.
+bool ReadSpansAtOnce(std::vector<TSpan> spans, const TReadStream& stream, unsigned threads) {
     std::sort(spans.begin(), spans.end(),
-              [](const TSpan& a, const TSpan& b) { return a.length > b.length; });
+              [](const TSpan& a, const TSpan& b) { return a.chunk.length > b.chunk.length; });
     std::vector<std::vector<const TSpan*>> groups(std::min<size_t>(threads, spans.size()));
     std::vector<uint64_t> load(groups.size(), 0);
     for (const TSpan& span : spans) {
         const size_t g =
             static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
         groups[g].push_back(&span);
-        load[g] += span.length;
+        load[g] += span.chunk.length;
     }
-    const uint8_t* const data = stream.Data();
-    const size_t size = stream.Size();
-    auto readGroup = [data, size](const std::vector<const TSpan*>& group) {
+    auto readGroup = [data = stream.Data(),
+                      size = stream.Size()](const std::vector<const TSpan*>& group) {
         for (const TSpan* span : group) {
-            // A table reads from its chunk on, as in turn (past the chunk's end if it must).
             TReadStream in(data, size);
-            in.Seek(span->start);
+            in.Seek(span->chunk.start);
             if (span->table.list) span->table.list->LoadFromStream(in);
             if (span->table.record) span->table.record->LoadFromStream(in);
         }
@@ -144,12 +132,37 @@ bool TLcfDataBase::ParseTablesTogether(TReadStream& stream) {
             failed = true;
         }
     }
-    if (failed) {
+    return !failed;
+}
+
+}  // namespace
+
+bool TLcfDataBase::ParseTablesTogether(TReadStream& stream) {
+    const size_t begin = stream.Position();
+    const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
+    if (stream.notes || stream.Remaining() < tablesTogetherFrom || threads < 2) return false;
+    std::vector<TSpan> spans;
+    uint32_t seen = 0;  // a bit for each of the chunk ids 11 to 25
+    try {
+        while (!stream.AtEnd()) {
+            const TTopChunk chunk = ReadTopChunk(stream);
+            if (TTable t = TableOf(chunk.id); t.list || t.record) {
+                // A table read twice keeps the later reading: that needs the order.
+                if (seen & (1u << (chunk.id - 11))) throw EStreamReadError();
+                seen |= 1u << (chunk.id - 11);
+                spans.push_back({t, chunk});
+            }
+            stream.Seek(chunk.start + chunk.length);
+        }
+    } catch (const EStreamReadError&) {
+        stream.Seek(begin);
+        return false;
+    }
+    if (!ReadSpansAtOnce(std::move(spans), stream, threads)) {
         ResetTables();
         stream.Seek(begin);
         return false;
     }
-    stream.Seek(size);
     return true;
 }
 
@@ -157,15 +170,12 @@ void TLcfDataBase::Parse(TReadStream& stream) {
     CheckSignature(stream, kSignature);
     if (ParseTablesTogether(stream)) return;
     while (!stream.AtEnd()) {
-        int32_t id = static_cast<int32_t>(ReadVarInt(stream));
-        uint32_t length = ReadVarInt(stream);
-        if (length > stream.Remaining()) throw EStreamReadError();
-        size_t start = stream.Position();
-        TTable t = TableOf(id);
+        const TTopChunk chunk = ReadTopChunk(stream);
+        TTable t = TableOf(chunk.id);
         if (t.list) t.list->LoadFromStream(stream);
         if (t.record) t.record->LoadFromStream(stream);
         if (!t.list && !t.record && stream.notes) ++stream.notes->unknownChunks;
-        stream.Seek(start + length);
+        stream.Seek(chunk.start + chunk.length);
     }
 }
 
