@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "AudioFixtures.h"
@@ -250,6 +252,18 @@ TEST_F(TMelvoxTest, MissingAndBrokenFilesAreSilent) {
     }
 }
 
+// A library on the headless output, created with MIDI and the wave output ready, whose MIDI synth
+// comes from `factory`.
+std::unique_ptr<TMelvox> OpenMelvox(std::function<std::unique_ptr<TMidiSynth>(int)> factory) {
+    TMelvoxOptions options;
+    options.synthFactory = std::move(factory);
+    auto melvox = std::make_unique<TMelvox>(std::move(options));
+    MelvoxCreate(*melvox);
+    MelvoxInitMidi(*melvox);
+    MelvoxInitWave(*melvox);
+    return melvox;
+}
+
 TEST(TMelvoxSynthTest, TheSynthIsMadeForTheFirstMidiPieceOnly) {
     const auto dir = test::TestFolder();
     const std::string midi = (dir / "piece.mid").string();
@@ -259,16 +273,12 @@ TEST(TMelvoxSynthTest, TheSynthIsMadeForTheFirstMidiPieceOnly) {
     for (bool loads : {true, false}) {
         SCOPED_TRACE(loads ? "synth made" : "no soundfont");
         int made = 0;
-        TMelvoxOptions options;
-        options.synthFactory = [&made, loads](int) -> std::unique_ptr<TMidiSynth> {
+        auto opened = OpenMelvox([&made, loads](int) -> std::unique_ptr<TMidiSynth> {
             ++made;
             if (!loads) return nullptr;
             return std::make_unique<test::TToneSynth>();
-        };
-        TMelvox melvox(std::move(options));
-        MelvoxCreate(melvox);
-        MelvoxInitMidi(melvox);
-        MelvoxInitWave(melvox);
+        });
+        TMelvox& melvox = *opened;
         MelvoxPlayMusic(melvox, wave);
         EXPECT_EQ(made, 0);
         for (int i = 0; i < 2; ++i) {
@@ -303,16 +313,12 @@ TEST(TMelvoxSynthTest, APreloadForAMidiPieceMakesTheSynthOnceOffTheMainThread) {
         std::atomic<int> made = 0;
         std::atomic<bool> offMain = false;
         const std::thread::id main = std::this_thread::get_id();
-        TMelvoxOptions options;
-        options.synthFactory = [&](int) -> std::unique_ptr<TMidiSynth> {
+        auto opened = OpenMelvox([&](int) -> std::unique_ptr<TMidiSynth> {
             ++made;
             offMain = std::this_thread::get_id() != main;
             return std::make_unique<test::TToneSynth>();
-        };
-        TMelvox melvox(std::move(options));
-        MelvoxCreate(melvox);
-        MelvoxInitMidi(melvox);
-        MelvoxInitWave(melvox);
+        });
+        TMelvox& melvox = *opened;
         melvox.PreloadSynthFor(c.preloaded);
         melvox.PreloadSynthFor(c.preloaded);  // a second preload starts no second load
         MelvoxPlayMusic(melvox, midi);
@@ -328,11 +334,8 @@ TEST(TMelvoxSynthTest, APreloadNotTakenIsDroppedAtRelease) {
     const auto dir = test::TestFolder();
     const std::string midi = (dir / "piece.mid").string();
     test::WriteFile(midi, test::OneNoteMidi(480));
-    TMelvoxOptions options;
-    options.synthFactory = [](int) { return std::make_unique<test::TToneSynth>(); };
-    TMelvox melvox(std::move(options));
-    MelvoxCreate(melvox);
-    MelvoxInitMidi(melvox);
+    auto opened = OpenMelvox([](int) { return std::make_unique<test::TToneSynth>(); });
+    TMelvox& melvox = *opened;
     melvox.PreloadSynthFor(midi);
     MelvoxRelease(melvox);
     EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 0);
