@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio/TFluidMidiSynth.h"
-#include "script/audio/Melvox.h"
+#include "audio/Melvox.h"
 
 namespace zan {
 namespace {

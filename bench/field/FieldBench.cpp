@@ -6,7 +6,7 @@
 
 #include "TTestGame.h"
 #include "field/FieldWorld.h"
-#include "field/TLcfFieldScene.h"
+#include "scenes/TLcfFieldScene.h"
 
 namespace zan {
 namespace {

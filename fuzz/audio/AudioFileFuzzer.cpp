@@ -6,8 +6,8 @@
 
 #include "platform/audio/EAudioFormatError.h"
 #include "platform/audio/TWaveDecoder.h"
-#include "script/audio/TMidiFile.h"
-#include "script/audio/TMusicStream.h"
+#include "audio/TMidiFile.h"
+#include "audio/TMusicStream.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/core/TVeloraDraw.h"
+#include "core/TVeloraDraw.h"
 #include "platform/audio/TNullAudioOutput.h"
 #include "platform/headless/THeadlessPlatform.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

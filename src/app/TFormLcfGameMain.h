@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/core/TCommandLine.h"
-#include "app/core/TUserSettings.h"
-#include "app/core/TVeloraDraw.h"
-#include "field/TLcfScene.h"
-#include "script/TGameContext.h"
+#include "core/TCommandLine.h"
+#include "core/TUserSettings.h"
+#include "core/TVeloraDraw.h"
+#include "scenes/TLcfScene.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,8 +1,8 @@
 // Scripted runs.
 #include "app/TRunControl.h"
 
-#include "app/core/TOutputFile.h"
-#include "app/core/VeloraExceptions.h"
+#include "core/TOutputFile.h"
+#include "core/VeloraExceptions.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraWriters.h"
 #include "platform/headless/THeadlessPlatform.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/TCommandLine.h"
-#include "app/core/TInputScript.h"
-#include "app/core/TVeloraDraw.h"
+#include "core/TCommandLine.h"
+#include "core/TInputScript.h"
+#include "core/TVeloraDraw.h"
 
 namespace zan {
 

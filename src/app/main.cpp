@@ -8,9 +8,9 @@
 
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
-#include "app/core/TGameFolder.h"
-#include "app/core/TOutputFile.h"
-#include "app/core/TUserSettings.h"
+#include "core/TGameFolder.h"
+#include "core/TOutputFile.h"
+#include "core/TUserSettings.h"
 #include "platform/EPlatformError.h"
 #include "platform/TFileSystem.h"
 #include "platform/headless/THeadlessPlatform.h"

@@ -1,7 +1,7 @@
 // The battle scene: the party against a troop of monsters, turn by turn.
 #pragma once
 
-#include "field/TLcfScene.h"
+#include "scenes/TLcfScene.h"
 
 namespace zan {
 

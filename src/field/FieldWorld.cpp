@@ -1,7 +1,7 @@
 // The field world's frame.
 #include "field/FieldWorld.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

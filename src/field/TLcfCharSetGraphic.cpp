@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/core/TResourceLookup.h"
+#include "core/TResourceLookup.h"
 #include "graphics/TVeloraBoard.h"
 
 namespace zan {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/core/TResourceLookup.h"
+#include "core/TResourceLookup.h"
 #include "data/TLcfChipSet.h"
 #include "graphics/TVeloraBoard.h"
 

@@ -6,7 +6,7 @@
 
 #include "field/TLcfgMap.h"
 #include "graphics/TVeloraBoard.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

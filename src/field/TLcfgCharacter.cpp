@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

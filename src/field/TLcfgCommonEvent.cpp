@@ -2,7 +2,7 @@
 #include "field/TLcfgCommonEvent.h"
 
 #include "data/EDataErrors.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

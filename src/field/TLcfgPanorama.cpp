@@ -5,7 +5,7 @@
 
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,7 +1,7 @@
 // Vehicles.
 #include "field/TLcfgShip.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,7 +1,7 @@
 // Teleport positions.
 #include "field/TLcfgTeleport.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,8 +1,8 @@
 // The interpreter core: its saved chunks, ending frames and executing one command.
 #include "script/TLcfgBaseScripter.h"
 
-#include "script/TGameContext.h"
-#include "script/TScriptState.h"
+#include "context/TGameContext.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/TCommandTable.h"
 #include "ui/message/TLcfMessageWindow.h"

@@ -1,7 +1,7 @@
 // The parallel interpreter's frame step.
 #include "script/TLcfgRegularScripter.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessageWindow.h"
 

@@ -1,10 +1,10 @@
 // The foreground interpreter's frame step.
 #include "script/TLcfgScripter.h"
 
-#include "script/TGameContext.h"
-#include "script/TScriptState.h"
+#include "context/TGameContext.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
-#include "ui/message/TLcfMessagePool.h"
+#include "state/TLcfMessagePool.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

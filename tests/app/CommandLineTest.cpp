@@ -1,8 +1,8 @@
 // The command line's positional words and options, and input scripts.
 #include <gtest/gtest.h>
 
-#include "app/core/TCommandLine.h"
-#include "app/core/TInputScript.h"
+#include "core/TCommandLine.h"
+#include "core/TInputScript.h"
 
 namespace zan {
 namespace {

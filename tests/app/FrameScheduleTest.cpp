@@ -1,7 +1,7 @@
 // The frame schedule's arithmetic: lag, whole-second anchoring, the draw rule.
 #include <gtest/gtest.h>
 
-#include "app/core/TFrameSchedule.h"
+#include "core/TFrameSchedule.h"
 
 namespace zan {
 namespace {

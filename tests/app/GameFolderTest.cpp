@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "../support/TTempFolder.h"
-#include "app/core/TGameFolder.h"
-#include "app/core/TIniFile.h"
+#include "core/TGameFolder.h"
+#include "core/TIniFile.h"
 
 namespace zan {
 namespace {

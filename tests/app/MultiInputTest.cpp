@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "app/core/TMultiInput.h"
+#include "core/TMultiInput.h"
 #include "platform/headless/THeadlessPlatform.h"
 
 namespace zan {

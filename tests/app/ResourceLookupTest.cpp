@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "../support/TTempFolder.h"
-#include "app/core/TResourceLookup.h"
+#include "core/TResourceLookup.h"
 
 namespace zan {
 namespace {

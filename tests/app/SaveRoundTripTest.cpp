@@ -13,11 +13,11 @@
 #include "../field/FixtureGame.h"
 #include "TTestGame.h"
 #include "app/dump/TStateDump.h"
-#include "battle/TLcfMenuRules.h"
-#include "battle/TLcfMenuScene.h"
-#include "data/scene/TLcfSaveFileScene.h"
-#include "field/TLcfFieldScene.h"
-#include "field/TLcfTitleScene.h"
+#include "scenes/TLcfMenuRules.h"
+#include "scenes/TLcfMenuScene.h"
+#include "scenes/TLcfSaveFileScene.h"
+#include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfTitleScene.h"
 
 namespace zan {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "../field/FixtureGame.h"
 #include "TTestGame.h"
-#include "battle/TLcfMenuScene.h"
-#include "data/scene/TLcfSaveFileScene.h"
-#include "field/TLcfFieldScene.h"
-#include "script/TScriptState.h"
+#include "scenes/TLcfMenuScene.h"
+#include "scenes/TLcfSaveFileScene.h"
+#include "scenes/TLcfFieldScene.h"
+#include "party/TScriptState.h"
 
 namespace zan {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "TAudioLog.h"
 #include "TBattleWorld.h"
-#include "battle/TLcfMenuRules.h"
-#include "battle/TLcfMenuScene.h"
-#include "data/scene/TLcfSaveFileScene.h"
+#include "scenes/TLcfMenuRules.h"
+#include "scenes/TLcfMenuScene.h"
+#include "scenes/TLcfSaveFileScene.h"
 
 namespace zan {
 namespace {

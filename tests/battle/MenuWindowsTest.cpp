@@ -1,6 +1,6 @@
 // The party menu's member blocks: each block's contents lie where its cursor does, and a picture
 // of the overview and the target list on a small party.
-#include "battle/TLcfMenuWindows.h"
+#include "scenes/TLcfMenuWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "TSoundEffect.h"
 #include "TTune.h"
-#include "script/audio/TMidiFile.h"
+#include "audio/TMidiFile.h"
 
 namespace zan::sound {
 namespace {

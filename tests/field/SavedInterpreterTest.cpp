@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FieldFixture.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 
 namespace zan {
 namespace {

@@ -9,10 +9,10 @@
 #include "FixtureGame.h"
 #include "TTempFolder.h"
 #include "TTestGame.h"
-#include "app/core/VeloraExceptions.h"
-#include "field/TLcfFieldScene.h"
-#include "field/TLcfGameOverScene.h"
-#include "field/TLcfTitleScene.h"
+#include "core/VeloraExceptions.h"
+#include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfGameOverScene.h"
+#include "scenes/TLcfTitleScene.h"
 
 namespace zan {
 namespace {

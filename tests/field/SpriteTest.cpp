@@ -6,7 +6,7 @@
 
 #include "../ui/FixtureArt.h"
 #include "FieldFixtures.h"
-#include "app/core/TResourceLookup.h"
+#include "core/TResourceLookup.h"
 #include "field/TLcfCharSetGraphic.h"
 #include "graphics/TVeloraBoard.h"
 

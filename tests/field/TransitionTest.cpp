@@ -8,8 +8,8 @@
 
 #include "../ui/FixtureArt.h"
 #include "TTestGame.h"
-#include "field/TLcfScene.h"
-#include "field/TScreenTransition.h"
+#include "scenes/TLcfScene.h"
+#include "scenes/TScreenTransition.h"
 
 namespace zan {
 namespace {

@@ -12,8 +12,8 @@
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
 #include "field/FieldWorld.h"
-#include "field/TLcfFieldScene.h"
-#include "script/TScriptState.h"
+#include "scenes/TLcfFieldScene.h"
+#include "party/TScriptState.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "TTestGame.h"
-#include "app/core/TIniFile.h"
-#include "field/TLcfScene.h"
+#include "core/TIniFile.h"
+#include "scenes/TLcfScene.h"
 #include "graphics/TVeloraBoard.h"
 
 namespace zan {

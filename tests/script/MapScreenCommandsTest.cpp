@@ -6,7 +6,7 @@
 #include "TTestGame.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TLcfgScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/commands/TCommandTable.h"
 
 namespace zan {

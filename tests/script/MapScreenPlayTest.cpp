@@ -4,9 +4,9 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
-#include "app/core/TMultiInput.h"
+#include "core/TMultiInput.h"
 #include "script/TLcfgScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 
 namespace zan {
 namespace {

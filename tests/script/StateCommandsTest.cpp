@@ -7,10 +7,10 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
-#include "battle/TLcfgPartyInfo.h"
-#include "battle/TLcfgPlayerItem.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "script/TLcfgScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/commands/StateCommands.h"
 
 namespace zan {

@@ -1,7 +1,7 @@
 // A game for tests.
 #include "TTestGame.h"
 
-#include "script/audio/Melvox.h"
+#include "audio/Melvox.h"
 
 namespace zan {
 

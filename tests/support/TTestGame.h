@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/core/TVeloraDraw.h"
+#include "core/TVeloraDraw.h"
 #include "platform/font/TGlyphSource.h"
 #include "platform/headless/THeadlessPlatform.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,6 +1,6 @@
 // The state dump's field keys: the party and the current map's events.
 #include "app/dump/TStateDump.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,7 +1,7 @@
 // The state dump's party keys: money, members, items held, every actor with its equipment, and
 // the timer.
 #include "app/dump/TStateDump.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

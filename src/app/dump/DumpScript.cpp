@@ -1,6 +1,6 @@
 // The state dump's keys of the message window and the interpreters.
 #include "app/dump/TStateDump.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

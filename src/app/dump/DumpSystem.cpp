@@ -1,6 +1,6 @@
 // The state dump's system-state keys: switches, variables and the music playing.
 #include "app/dump/TStateDump.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

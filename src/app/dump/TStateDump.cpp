@@ -1,7 +1,7 @@
 // The state dump's document.
 #include "app/dump/TStateDump.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

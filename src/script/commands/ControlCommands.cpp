@@ -1,9 +1,9 @@
 // The control-flow family: structure is found by scanning indents at run time, never parsed ahead.
 #include "script/commands/ControlCommands.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 
 namespace zan {

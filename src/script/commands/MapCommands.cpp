@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "field/TLcfgCharacter.h"
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 
 namespace zan {

@@ -1,9 +1,9 @@
 // The message family: each command hands its text to the message window and waits for it.
 #include "script/commands/MessageCommands.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
 #include "ui/message/TLcfMessageWindow.h"

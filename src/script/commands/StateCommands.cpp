@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/TLcfgPartyInfo.h"
-#include "script/TGameContext.h"
+#include "party/TLcfgPartyInfo.h"
+#include "context/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
-#include "script/audio/Melvox.h"
+#include "audio/Melvox.h"
 #include "script/commands/ControlCommands.h"
 
 namespace zan {

@@ -2,12 +2,12 @@
 // input, and the commands that hand control to another scene.
 #include "script/commands/SystemCommands.h"
 
-#include "app/core/VeloraExceptions.h"
-#include "script/TGameContext.h"
+#include "core/VeloraExceptions.h"
+#include "context/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
-#include "script/audio/Melvox.h"
+#include "audio/Melvox.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "graphics/TVeloraBoard.h"
-#include "script/TGameContext.h"
-#include "script/TScriptState.h"
+#include "context/TGameContext.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessageText.h"
 

@@ -1,7 +1,7 @@
 // The money window.
 #include "ui/window/TLcfGoldWindow.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

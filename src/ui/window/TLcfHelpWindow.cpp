@@ -1,7 +1,7 @@
 // The help window and the lists that keep one.
 #include "ui/window/TLcfHelpWindow.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,7 +1,7 @@
 // The item list.
 #include "ui/window/TLcfItemWindow.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

@@ -1,7 +1,7 @@
 // The skill list and the actor's status line above it.
 #include "ui/window/TLcfSkillWindow.h"
 
-#include "script/TGameContext.h"
+#include "context/TGameContext.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

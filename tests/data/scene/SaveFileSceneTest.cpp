@@ -11,8 +11,8 @@
 #include "TAudioLog.h"
 #include "TTempFolder.h"
 #include "TTestGame.h"
-#include "data/scene/TLcfSaveFileScene.h"
-#include "field/TLcfFieldScene.h"
+#include "scenes/TLcfSaveFileScene.h"
+#include "scenes/TLcfFieldScene.h"
 
 namespace zan {
 namespace {

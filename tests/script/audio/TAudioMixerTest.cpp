@@ -1,5 +1,5 @@
 // The mixer on its own: a play request alone waits one block for what follows it; the limiter.
-#include "script/audio/TAudioMixer.h"
+#include "audio/TAudioMixer.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "platform/audio/TFluidMidiSynth.h"
 #include "platform/audio/TNullAudioOutput.h"
 #include "platform/audio/TSdlAudioOutput.h"
-#include "script/audio/Melvox.h"
+#include "audio/Melvox.h"
 
 namespace zan {
 namespace {

@@ -1,5 +1,5 @@
 // The audio library's behaviour on the headless output: music, fades, tempo, balance, sounds.
-#include "script/audio/Melvox.h"
+#include "audio/Melvox.h"
 
 #include <gtest/gtest.h>
 

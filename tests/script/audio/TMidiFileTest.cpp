@@ -1,5 +1,5 @@
 // Reading MIDI files: event order, running status, time divisions, and broken files refused.
-#include "script/audio/TMidiFile.h"
+#include "audio/TMidiFile.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "TTestGame.h"
 #include "data/StreamUtils.h"
 #include "graphics/TVeloraBoard.h"
-#include "script/state/TLcfgPicture.h"
-#include "script/state/TLcfgScreen.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgScreen.h"
 
 namespace zan {
 namespace {

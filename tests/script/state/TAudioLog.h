@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "script/state/TSystemAudio.h"
+#include "state/TSystemAudio.h"
 
 namespace zan {
 

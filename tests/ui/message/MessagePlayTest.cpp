@@ -4,9 +4,9 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
-#include "battle/TLcfgPartyInfo.h"
-#include "script/TScriptState.h"
-#include "ui/message/TLcfMessagePool.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TScriptState.h"
+#include "state/TLcfMessagePool.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

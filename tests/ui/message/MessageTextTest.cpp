@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "TTestGame.h"
-#include "script/TScriptState.h"
+#include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 #include "ui/TCodePage.h"
-#include "ui/message/TLcfMessagePool.h"
+#include "state/TLcfMessagePool.h"
 #include "ui/message/TLcfMessageText.h"
 #include "ui/message/TLcfMessageWindow.h"
 

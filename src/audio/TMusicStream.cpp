@@ -1,0 +1,105 @@
+// A piece of music as the mixer plays it: MIDI through the synth, or a decoded wave; both repeat.
+#include "audio/TMusicStream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zan {
+
+namespace {
+// Events are sent at the start of each slice: about 1.3 ms at 48 kHz, finer than the synth's
+// own block.
+constexpr std::size_t kSliceFrames = 64;
+}  // namespace
+
+TMidiMusicStream::TMidiMusicStream(TMidiFile file, int sampleRate)
+    : file_(std::move(file)), sampleRate_(sampleRate), left_(kSliceFrames), right_(kSliceFrames) {}
+
+void TMidiMusicStream::Dispatch(TMidiSynth* synth) {
+    const auto& events = file_.Events();
+    while (next_ < events.size() && events[next_].tick <= tickPos_) {
+        const TMidiEvent& e = events[next_++];
+        if (e.status == 0xFF) {
+            tempo_ = e.tempo;
+        } else if (synth) {
+            synth->Send(e.status, e.data1, e.data2);
+        }
+    }
+}
+
+void TMidiMusicStream::Restart(TMidiSynth* synth) {
+    if (synth) {
+        // Release what still sounds; the piece's own start sets programs and controllers again.
+        for (std::uint8_t ch = 0; ch < 16; ++ch) {
+            synth->Send(0xB0 | ch, 64, 0);
+            synth->Send(0xB0 | ch, 123, 0);
+            synth->Send(0xE0 | ch, 0, 64);
+        }
+    }
+    std::uint32_t length = file_.LengthTicks();
+    tickPos_ = length > 0 ? std::fmod(tickPos_, static_cast<double>(length)) : 0;
+    next_ = 0;
+    tempo_ = 500000;
+    looped_ = true;
+}
+
+void TMidiMusicStream::Render(float* stereo, std::size_t frames, double speed, TMidiSynth* synth) {
+    while (frames > 0) {
+        std::size_t n = std::min(frames, kSliceFrames);
+        Dispatch(synth);
+        if (next_ >= file_.Events().size() && tickPos_ >= file_.LengthTicks()) {
+            Restart(synth);
+            Dispatch(synth);
+        }
+        if (synth) {
+            synth->Render(left_.data(), right_.data(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                stereo[2 * i] = left_[i];
+                stereo[2 * i + 1] = right_[i];
+            }
+        } else {
+            std::fill_n(stereo, 2 * n, 0.0f);
+        }
+        tickPos_ += n * file_.TicksPerSecond(tempo_) * speed / sampleRate_;
+        stereo += 2 * n;
+        frames -= n;
+    }
+}
+
+TWaveCursor::TWaveCursor(std::shared_ptr<const TWaveData> wave, int outputRate)
+    : wave_(std::move(wave)) {
+    if (wave_ && outputRate > 0) step_ = static_cast<double>(wave_->sampleRate) / outputRate;
+}
+
+bool TWaveCursor::Mix(float* stereo, std::size_t frames, double speed, float gainLeft,
+                      float gainRight, bool repeat, bool& wrapped) {
+    if (!wave_ || wave_->Frames() == 0) return false;
+    const float* s = wave_->samples.data();
+    const std::size_t count = wave_->Frames();
+    const double step = step_ * speed;
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (pos_ >= count) {
+            if (!repeat) return false;
+            pos_ = std::fmod(pos_, static_cast<double>(count));
+            wrapped = true;
+        }
+        auto at = static_cast<std::size_t>(pos_);
+        auto frac = static_cast<float>(pos_ - static_cast<double>(at));
+        std::size_t after = at + 1 < count ? at + 1 : (repeat ? 0 : at);
+        float l = s[2 * at] + (s[2 * after] - s[2 * at]) * frac;
+        float r = s[2 * at + 1] + (s[2 * after + 1] - s[2 * at + 1]) * frac;
+        stereo[2 * i] += l * gainLeft;
+        stereo[2 * i + 1] += r * gainRight;
+        pos_ += step;
+    }
+    return pos_ < count || repeat;
+}
+
+void TWaveMusicStream::Render(float* stereo, std::size_t frames, double speed, TMidiSynth*) {
+    std::fill_n(stereo, 2 * frames, 0.0f);
+    bool wrapped = false;
+    cursor_.Mix(stereo, frames, speed, 1.0f, 1.0f, true, wrapped);
+    if (wrapped) looped_ = true;
+}
+
+}  // namespace zan

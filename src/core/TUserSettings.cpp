@@ -1,0 +1,28 @@
+// The per-user settings file.
+#include "core/TUserSettings.h"
+
+#include "core/TIniFile.h"
+#include "platform/TFileSystem.h"
+
+namespace zan {
+
+std::string TUserSettings::DefaultPath() {
+    return UserConfigFolder() + "zanplay/settings.ini";
+}
+
+TUserSettings TUserSettings::Load(const std::string& path) {
+    const TIniFile ini = TIniFile::Load(path);
+    const std::string section = "zanplay";
+    TUserSettings s;
+    s.runtimePackagePath = ini.ReadString(section, "RuntimePackagePath", "");
+    if (const long cp = ini.ReadInteger(section, "Encoding", 0); cp > 0) {
+        s.encoding = static_cast<int>(cp);
+    }
+    s.soundFont = ini.ReadString(section, "SoundFont", "");
+    s.halfWidthFont = ini.ReadString(section, "HalfWidthFont", "");
+    s.gothicFont = ini.ReadString(section, "GothicFont", "");
+    s.minchoFont = ini.ReadString(section, "MinchoFont", "");
+    return s;
+}
+
+}  // namespace zan

@@ -1,0 +1,62 @@
+// The game-state root.
+#include "state/TLcfgSaveData.h"
+
+#include "context/TGameContext.h"
+
+namespace zan {
+
+TLcfgSaveData::TLcfgSaveData(TGameContext& game)
+    : system(game),
+      partyInfo(game),
+      game_(game),
+      links_(std::make_unique<TLcfgFieldLinks>()),
+      scenes_(std::make_unique<TSceneRequests>(game)) {
+    Attach(game);
+    // What the skill and item rules ask of the field, answered by the field state held here: the
+    // teleport list with its escape position (entry 0), and whether that position names a map.
+    hooks.teleportDestinationCount = [this] { return teleports.Count(); };
+    hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
+    hooks.heroAboard = [this] { return party.aboard != 0; };
+    hooks.refreshMapEvents = [this] { map.RefreshPages(); };
+    hooks.flashScreen = [this](int red, int green, int blue, int strength, int frames) {
+        screen.Flash(red, green, blue, strength, frames);
+    };
+}
+
+void TLcfgSaveData::Attach(TGameContext& game) {
+    screen.Attach(game);
+    pictures.Attach(game);
+    map.Attach(game);
+    map.events.Attach(game);
+    party.Attach(game);
+    boat.Attach(game);
+    ship.Attach(game);
+    airship.Attach(game);
+    teleports.Attach(game);
+    panorama.Attach(game);
+    commonEvents.Attach(game);
+}
+
+void TLcfgSaveData::Reset(const TLcfDataBase& database) {
+    static_cast<void>(database);
+    ResetAll();
+}
+
+void TLcfgSaveData::ResetAll() {
+    header.Reset();
+    system.Reset();
+    screen.Reset();
+    pictures.ResetSlots();
+    actors.ResetAll(game_);
+    partyInfo.Reset();
+    scripter.Reset();
+    map.Reset();
+    party.Reset();
+    boat.Reset();
+    ship.Reset();
+    airship.Reset();
+    teleports.ResetList();
+    commonEvents.ResetList();
+}
+
+}  // namespace zan

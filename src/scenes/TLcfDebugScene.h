@@ -1,0 +1,13 @@
+// The debug scene of test play: switches and variables.
+#pragma once
+
+#include "scenes/TLcfScene.h"
+
+namespace zan {
+
+class TLcfDebugScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
+
+}  // namespace zan

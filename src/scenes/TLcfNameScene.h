@@ -1,0 +1,13 @@
+// The name-entry scene: renaming an actor.
+#pragma once
+
+#include "scenes/TLcfScene.h"
+
+namespace zan {
+
+class TLcfNameScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
+
+}  // namespace zan

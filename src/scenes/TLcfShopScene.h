@@ -1,0 +1,13 @@
+// The shop scene: buying and selling.
+#pragma once
+
+#include "scenes/TLcfScene.h"
+
+namespace zan {
+
+class TLcfShopScene : public TLcfIdleScene {
+public:
+    using TLcfIdleScene::TLcfIdleScene;
+};
+
+}  // namespace zan
