@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/TFluidMidiSynth.h"
 #include "audio/Melvox.h"
+#include "platform/audio/TFluidMidiSynth.h"
 
 namespace zan {
 namespace {

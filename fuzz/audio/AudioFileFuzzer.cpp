@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/EAudioFormatError.h"
-#include "platform/audio/TWaveDecoder.h"
 #include "audio/TMidiFile.h"
 #include "audio/TMusicStream.h"
+#include "platform/audio/EAudioFormatError.h"
+#include "platform/audio/TWaveDecoder.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "context/TGameContext.h"
 #include "core/TVeloraDraw.h"
 #include "platform/audio/TNullAudioOutput.h"
 #include "platform/headless/THeadlessPlatform.h"
-#include "context/TGameContext.h"
 
 namespace zan {
 

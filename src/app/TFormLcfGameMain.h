@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "context/TGameContext.h"
 #include "core/TCommandLine.h"
 #include "core/TUserSettings.h"
 #include "core/TVeloraDraw.h"
 #include "scenes/TLcfScene.h"
-#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "audio/TMusicStream.h"
 #include "platform/audio/TAudioOutput.h"
 #include "platform/audio/TMidiSynth.h"
 #include "platform/audio/TWaveData.h"
-#include "audio/TMusicStream.h"
 
 namespace zan {
 

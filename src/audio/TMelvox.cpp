@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "audio/TMidiFile.h"
 #include "platform/audio/EAudioFormatError.h"
 #include "platform/audio/TFluidMidiSynth.h"
 #include "platform/audio/TWaveDecoder.h"
-#include "audio/TMidiFile.h"
 
 namespace zan {
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "audio/TAudioMixer.h"
 #include "platform/audio/TAudioOutput.h"
 #include "platform/audio/TMidiSynth.h"
 #include "platform/audio/TNullAudioOutput.h"
 #include "platform/audio/TWaveData.h"
-#include "audio/TAudioMixer.h"
 
 namespace zan {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "audio/TMidiFile.h"
 #include "platform/audio/TMidiSynth.h"
 #include "platform/audio/TWaveData.h"
-#include "audio/TMidiFile.h"
 
 namespace zan {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/TMelvox.h"
 #include "core/TMultiInput.h"
 #include "core/TRandom.h"
 #include "core/TResourceLookup.h"
@@ -17,7 +18,6 @@
 #include "data/TLcfMapTree.h"
 #include "platform/font/TGlyphSource.h"
 #include "platform/font/TTextConverter.h"
-#include "audio/TMelvox.h"
 #include "state/TLcfgSaveData.h"
 #include "ui/TCodePage.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "context/TGameContext.h"
 #include "field/TLcfgMap.h"
 #include "graphics/TVeloraBoard.h"
-#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,8 +1,8 @@
 // Common events at run time.
 #include "field/TLcfgCommonEvent.h"
 
-#include "data/EDataErrors.h"
 #include "context/TGameContext.h"
+#include "data/EDataErrors.h"
 
 namespace zan {
 

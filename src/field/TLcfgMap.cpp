@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "data/EDataErrors.h"
 #include "context/TGameContext.h"
+#include "data/EDataErrors.h"
 
 namespace zan {
 

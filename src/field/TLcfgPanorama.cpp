@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "context/TGameContext.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
-#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,10 +1,10 @@
 // The game's answers to the field world and its scripts.
 #include "game/TGameFieldLinks.h"
 
-#include "scenes/TLcfFieldScene.h"
 #include "context/TGameContext.h"
-#include "script/TLcfgRegularScripter.h"
 #include "party/TScriptState.h"
+#include "scenes/TLcfFieldScene.h"
+#include "script/TLcfgRegularScripter.h"
 #include "state/TLcfMessagePool.h"
 #include "ui/message/TLcfMessageWindow.h"
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "context/TGameContext.h"
 #include "data/EDataErrors.h"
 #include "data/StreamUtils.h"
 #include "platform/TFileSystem.h"
-#include "context/TGameContext.h"
 #include "state/TLcfgSaveData.h"
 
 namespace zan {

@@ -2,8 +2,8 @@
 // rated skill or attack.
 #include <algorithm>
 
-#include "party/TLcfgPlayerItem.h"
 #include "context/TGameContext.h"
+#include "party/TLcfgPlayerItem.h"
 
 namespace zan {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "party/TLcfgUnitItem.h"
 #include "data/TCatalog.h"
+#include "party/TLcfgUnitItem.h"
 
 namespace zan {
 

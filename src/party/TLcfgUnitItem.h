@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "party/TLcfgUnitActItem.h"
 #include "data/TCatalogBaseItem.h"
+#include "party/TLcfgUnitActItem.h"
 
 namespace zan {
 

@@ -1,9 +1,9 @@
 // The game state as the interpreter reads and changes it.
 #include "party/TScriptState.h"
 
+#include "context/TGameContext.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
-#include "context/TGameContext.h"
 
 namespace zan {
 

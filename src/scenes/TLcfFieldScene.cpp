@@ -1,10 +1,10 @@
 // The field scene.
 #include "scenes/TLcfFieldScene.h"
 
-#include "field/FieldWorld.h"
-#include "context/TGameContext.h"
-#include "party/TScriptState.h"
 #include "audio/Melvox.h"
+#include "context/TGameContext.h"
+#include "field/FieldWorld.h"
+#include "party/TScriptState.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

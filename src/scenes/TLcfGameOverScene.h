@@ -2,8 +2,8 @@
 // restarts the game at the title.
 #pragma once
 
-#include "scenes/TLcfScene.h"
 #include "graphics/TVeloraSheet.h"
+#include "scenes/TLcfScene.h"
 
 namespace zan {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
+#include "data/TLcfDataBase.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
-#include "data/TLcfDataBase.h"
 
 namespace zan {
 

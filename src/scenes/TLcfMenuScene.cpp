@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "context/TGameContext.h"
 #include "core/VeloraExceptions.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfSaveFileScene.h"
-#include "context/TGameContext.h"
 #include "ui/TLcfSystemGraphic.h"
 #include "ui/window/TextFormat.h"
 

@@ -1,8 +1,8 @@
 // The save and load scene.
 #include "scenes/TLcfSaveFileScene.h"
 
-#include "scenes/TLcfFieldScene.h"
 #include "context/TGameContext.h"
+#include "scenes/TLcfFieldScene.h"
 #include "ui/TLcfSystemGraphic.h"
 
 namespace zan {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenes/TScreenTransition.h"
 #include "context/TGameContext.h"
+#include "scenes/TScreenTransition.h"
 
 namespace zan {
 

@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "core/VeloraExceptions.h"
-#include "scenes/TLcfSaveFileScene.h"
-#include "scenes/TLcfFieldScene.h"
 #include "context/TGameContext.h"
+#include "core/VeloraExceptions.h"
+#include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfSaveFileScene.h"
 
 namespace zan {
 

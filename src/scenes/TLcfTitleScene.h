@@ -2,8 +2,8 @@
 // picture with new game, continue and shutdown.
 #pragma once
 
-#include "scenes/TLcfScene.h"
 #include "graphics/TVeloraSheet.h"
+#include "scenes/TLcfScene.h"
 #include "ui/window/TLcfCommandWindow.h"
 
 namespace zan {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "context/TGameContext.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
-#include "context/TGameContext.h"
 #include "state/TLcfgScreen.h"
 
 namespace zan {

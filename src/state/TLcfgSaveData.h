@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "party/TLcfgPartyInfo.h"
-#include "party/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
 #include "field/TLcfgCommonEvent.h"
 #include "field/TLcfgFieldLinks.h"
@@ -16,6 +14,8 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "script/TLcfgScripter.h"
 #include "script/commands/TSceneRequests.h"
 #include "state/TLcfgPicture.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "context/TGameContext.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
-#include "context/TGameContext.h"
 #include "script/commands/MapCommands.h"
 
 namespace zan {

@@ -13,10 +13,10 @@
 #include "../field/FixtureGame.h"
 #include "TTestGame.h"
 #include "app/dump/TStateDump.h"
+#include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfMenuScene.h"
 #include "scenes/TLcfSaveFileScene.h"
-#include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfTitleScene.h"
 
 namespace zan {

@@ -9,10 +9,10 @@
 
 #include "../field/FixtureGame.h"
 #include "TTestGame.h"
+#include "party/TScriptState.h"
+#include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfMenuScene.h"
 #include "scenes/TLcfSaveFileScene.h"
-#include "scenes/TLcfFieldScene.h"
-#include "party/TScriptState.h"
 
 namespace zan {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "../field/FieldFixture.h"
+#include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfMenuScene.h"
-#include "scenes/TLcfFieldScene.h"
 
 namespace zan {
 namespace {

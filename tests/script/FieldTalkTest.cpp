@@ -12,8 +12,8 @@
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
 #include "field/FieldWorld.h"
-#include "scenes/TLcfFieldScene.h"
 #include "party/TScriptState.h"
+#include "scenes/TLcfFieldScene.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -9,8 +9,8 @@
 
 #include "TTestGame.h"
 #include "core/TIniFile.h"
-#include "scenes/TLcfScene.h"
 #include "graphics/TVeloraBoard.h"
+#include "scenes/TLcfScene.h"
 
 namespace zan {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
+#include "party/TScriptState.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TLcfgScripter.h"
-#include "party/TScriptState.h"
 #include "script/commands/TCommandTable.h"
 
 namespace zan {

@@ -5,8 +5,8 @@
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
 #include "core/TMultiInput.h"
-#include "script/TLcfgScripter.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgScripter.h"
 
 namespace zan {
 namespace {

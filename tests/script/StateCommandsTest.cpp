@@ -9,8 +9,8 @@
 #include "TTestGame.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
-#include "script/TLcfgScripter.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgScripter.h"
 #include "script/commands/StateCommands.h"
 
 namespace zan {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "context/TGameContext.h"
 #include "core/TVeloraDraw.h"
 #include "platform/font/TGlyphSource.h"
 #include "platform/headless/THeadlessPlatform.h"
-#include "context/TGameContext.h"
 
 namespace zan {
 

@@ -1,7 +1,7 @@
 // The state dump's keys of the screen effects and the shown pictures.
 #include "app/dump/TStateDump.h"
-#include "graphics/VeloraBlit.h"
 #include "context/TGameContext.h"
+#include "graphics/VeloraBlit.h"
 
 namespace zan {
 

@@ -2,11 +2,11 @@
 // skills, equipment, HP, SP, conditions, names and looks.
 #include <algorithm>
 
+#include "context/TGameContext.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
-#include "context/TGameContext.h"
-#include "script/TLcfgBaseScripter.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
 

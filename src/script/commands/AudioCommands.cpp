@@ -3,9 +3,9 @@
 
 #include <fstream>
 
+#include "audio/Melvox.h"
 #include "context/TGameContext.h"
 #include "party/TScriptState.h"
-#include "audio/Melvox.h"
 
 namespace zan {
 

@@ -2,8 +2,8 @@
 #include "script/commands/ControlCommands.h"
 
 #include "context/TGameContext.h"
-#include "script/TLcfgBaseScripter.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 
 namespace zan {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "field/TLcfgCharacter.h"
 #include "context/TGameContext.h"
-#include "script/TLcfgBaseScripter.h"
+#include "field/TLcfgCharacter.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 
 namespace zan {

@@ -2,8 +2,8 @@
 #include "script/commands/MessageCommands.h"
 
 #include "context/TGameContext.h"
-#include "script/TLcfgBaseScripter.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgBaseScripter.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
-#include "script/TLcfgBaseScripter.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
 #include "ui/message/TLcfMessageWindow.h"

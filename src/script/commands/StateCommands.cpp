@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "party/TLcfgPartyInfo.h"
-#include "context/TGameContext.h"
-#include "script/TLcfgBaseScripter.h"
-#include "party/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "audio/Melvox.h"
+#include "context/TGameContext.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TScriptState.h"
+#include "script/TLcfgBaseScripter.h"
+#include "script/TScriptWorld.h"
 #include "script/commands/ControlCommands.h"
 
 namespace zan {

@@ -2,12 +2,12 @@
 // input, and the commands that hand control to another scene.
 #include "script/commands/SystemCommands.h"
 
-#include "core/VeloraExceptions.h"
-#include "context/TGameContext.h"
-#include "script/TLcfgBaseScripter.h"
-#include "party/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "audio/Melvox.h"
+#include "context/TGameContext.h"
+#include "core/VeloraExceptions.h"
+#include "party/TScriptState.h"
+#include "script/TLcfgBaseScripter.h"
+#include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -1,9 +1,9 @@
 // The scene requests of a game whose scenes do not answer them: the state part is done here.
 #include "script/commands/TSceneRequests.h"
 
-#include "scenes/TLcfSaveFileScene.h"
-#include "scenes/TLcfFieldScene.h"
 #include "context/TGameContext.h"
+#include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfSaveFileScene.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "graphics/TVeloraBoard.h"
 #include "context/TGameContext.h"
+#include "graphics/TVeloraBoard.h"
 #include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessageText.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "graphics/TVeloraBoard.h"
 #include "context/TGameContext.h"
+#include "graphics/TVeloraBoard.h"
 
 namespace zan {
 

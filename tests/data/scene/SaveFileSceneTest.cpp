@@ -11,8 +11,8 @@
 #include "TAudioLog.h"
 #include "TTempFolder.h"
 #include "TTestGame.h"
-#include "scenes/TLcfSaveFileScene.h"
 #include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfSaveFileScene.h"
 
 namespace zan {
 namespace {

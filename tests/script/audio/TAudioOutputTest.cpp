@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "AudioFixtures.h"
+#include "audio/Melvox.h"
 #include "platform/audio/TFluidMidiSynth.h"
 #include "platform/audio/TNullAudioOutput.h"
 #include "platform/audio/TSdlAudioOutput.h"
-#include "audio/Melvox.h"
 
 namespace zan {
 namespace {

@@ -4,8 +4,8 @@
 #include "TTestGame.h"
 #include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
-#include "ui/TCodePage.h"
 #include "state/TLcfMessagePool.h"
+#include "ui/TCodePage.h"
 #include "ui/message/TLcfMessageText.h"
 #include "ui/message/TLcfMessageWindow.h"
 
