@@ -21,6 +21,7 @@
 #include "data/StreamUtils.h"
 #include "fixtures/DataFixtures.h"
 #include "platform/headless/THeadlessPlatform.h"
+#include "state/TLcfgSystem.h"
 
 extern char** environ;
 

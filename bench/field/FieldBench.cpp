@@ -6,7 +6,10 @@
 
 #include "TTestGame.h"
 #include "field/FieldWorld.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

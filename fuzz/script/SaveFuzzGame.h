@@ -4,9 +4,11 @@
 
 #include <memory>
 
-#include "context/TGameContext.h"
 #include "core/TVeloraDraw.h"
+#include "data/TLcfDataBase.h"
+#include "game/TGame.h"
 #include "platform/audio/TNullAudioOutput.h"
+#include "platform/font/TGlyphSource.h"
 #include "platform/headless/THeadlessPlatform.h"
 
 namespace zan {
@@ -21,11 +23,12 @@ public:
 
 struct TSaveFuzzGame {
     TSaveFuzzGame() {
-        TGameContextOptions options;
+        TGameServicesOptions options;
         options.audio.output = std::make_unique<TNullAudioOutput>(48000);
         options.audio.synthFactory = [](int) { return std::unique_ptr<TMidiSynth>(); };
         options.glyphs = std::make_unique<TBlankGlyphs>();
-        context = std::make_unique<TGameContext>(draw, std::move(options));
+        game = std::make_unique<TGame>(draw, std::move(options));
+        context = &game->context();
         TLcfDataBase& db = context->database();
         for (int id = 1; id <= 3; ++id) db.actors.FindOrCreate(id).name = "Actor";
         db.system.startParty = {1, 3};
@@ -35,7 +38,8 @@ struct TSaveFuzzGame {
 
     THeadlessPlatform platform;
     TVeloraDraw draw{platform};
-    std::unique_ptr<TGameContext> context;
+    std::unique_ptr<TGame> game;
+    TGameContext* context = nullptr;
 };
 
 }  // namespace zan

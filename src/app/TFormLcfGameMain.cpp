@@ -18,6 +18,7 @@
 #include "graphics/VeloraResources.h"
 #include "platform/TFileSystem.h"
 #include "platform/audio/TSdlAudioOutput.h"
+#include "platform/font/TGlyphSource.h"
 #include "scenes/TLcfDebugScene.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfGameOverScene.h"
@@ -26,6 +27,7 @@
 #include "scenes/TLcfSaveFileScene.h"
 #include "scenes/TLcfShopScene.h"
 #include "scenes/TLcfTitleScene.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 
@@ -80,7 +82,7 @@ void TFormLcfGameMain::FormShow() {
     CreateContext();
     context_->input().Start();
     // Errors of the files come here, where reading them in turn would raise them.
-    context_->LoadGameData(gameData_.get());
+    game_->LoadGameData(gameData_.get());
     // The title's music is the first piece: when it is MIDI, the soundfont loads while the
     // reset's frames pass, so that the title's first frame does not wait for it. Headless runs
     // keep their memory until MIDI plays, and have no real frames to hide the load behind.
@@ -123,7 +125,7 @@ void TFormLcfGameMain::StartReading() {
 }
 
 void TFormLcfGameMain::CreateContext() {
-    TGameContextOptions options;
+    TGameServicesOptions options;
     options.gameFolder = gameFolder;
     options.saveFolder =
         programReadOnly ? UserDataFolder() + "zanplay/" + gameFolderName + "/" : gameFolder;
@@ -142,7 +144,8 @@ void TFormLcfGameMain::CreateContext() {
                                                  : CreateSdlAudioOutput(48000);
     options.audio.soundfont = settings_.soundFont;
     options.glyphs = glyphs_.get();
-    context_ = std::make_unique<TGameContext>(draw_, std::move(options));
+    game_ = std::make_unique<TGame>(draw_, std::move(options));
+    context_ = &game_->context();
 
     TMelvox& melvox = context_->audio();
     MelvoxCreate(melvox);
@@ -298,7 +301,7 @@ int TFormLcfGameMain::Run() {
 }
 
 std::string TFormLcfGameMain::StateDump() {
-    return StateDumpText(context_.get(), {draw_.frameWaits(), resets_});
+    return StateDumpText(context_, {draw_.frameWaits(), resets_});
 }
 
 void TFormLcfGameMain::WriteStateDump() {

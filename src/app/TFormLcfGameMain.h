@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "context/TGameContext.h"
 #include "core/TCommandLine.h"
 #include "core/TUserSettings.h"
 #include "core/TVeloraDraw.h"
+#include "game/TGame.h"
 #include "scenes/TLcfScene.h"
 
 namespace zan {
@@ -80,7 +80,8 @@ private:
     std::string runtimePackageFolder_;
     std::future<TGameData> gameData_;
     std::future<std::unique_ptr<TGlyphSource>> glyphs_;
-    std::unique_ptr<TGameContext> context_;
+    std::unique_ptr<TGame> game_;
+    TGameContext* context_ = nullptr;
     std::array<std::unique_ptr<TLcfScene>, 9> scenes_;
     int resets_ = 0;
 };

@@ -1,132 +1,85 @@
-// The one object through which game code reaches the game: the services of the program (screen,
-// input, audio, files, random numbers, text) and the game-state root.
+// What game code is handed: the services of the program, the game-state root, the message window
+// and the scenes by number. It owns none of them (the game does, src/game) and names each only,
+// so that a file includes the parts of the game it uses and no more.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
-#include <string>
-#include <string_view>
-
-#include "audio/TMelvox.h"
-#include "core/TMultiInput.h"
-#include "core/TRandom.h"
-#include "core/TResourceLookup.h"
-#include "core/TVeloraDraw.h"
-#include "data/TLcfDataBase.h"
-#include "data/TLcfMap.h"
-#include "data/TLcfMapTree.h"
-#include "platform/font/TGlyphSource.h"
-#include "platform/font/TTextConverter.h"
-#include "state/TLcfgSaveData.h"
-#include "ui/TCodePage.h"
 
 namespace zan {
 
-class TLcfMessageWindow;
+class IPlatform;
+class TGameServices;
+class TGlyphSource;
+class TCodePage;
+class TLcfDataBase;
+class TLcfgSaveData;
+class TLcfMap;
+class TLcfMapTree;
 class TLcfMessagePool;
+class TLcfMessageWindow;
 class TLcfScene;
+class TMelvox;
+class TMultiInput;
+class TRandom;
+class TResourceLookup;
+class TSceneRegistry;
 class TScriptWorld;
-
-// The game's map tree and database as read from its folder, before a context takes them in.
-struct TGameData {
-    std::unique_ptr<TLcfMapTree> mapTree;
-    std::unique_ptr<TLcfDataBase> database;
-};
-
-// Reads the map tree, then the database, from the lookup's game folder; the map tree's error
-// comes first. Needs nothing else of the program, so it may run on a thread of its own.
-TGameData ReadGameData(TResourceLookup& lookup);
-
-struct TGameContextOptions {
-    std::string gameFolder;            // with a trailing '/'
-    std::string saveFolder;            // with a trailing '/'; empty: the game folder
-    std::string runtimePackageFolder;  // with a trailing '/', or empty
-    int codePage = TCodePage::kDefault;
-    std::uint32_t seed = 0;
-    // Start-up facts the scenes follow: test play, logos and the title picture.
-    bool testPlay = false;
-    bool showLogos = true;
-    bool showTitle = true;
-    // The audio library's options (its output, soundfont, synth); a null output plays headless.
-    TMelvoxOptions audio;
-    // Required: the fonts text is drawn with.
-    std::unique_ptr<TGlyphSource> glyphs;
-};
+class TVeloraBoard;
+class TVeloraDraw;
 
 class TGameContext {
 public:
-    // Builds every service in the program's fixed order: audio, random seed, input, text, an
-    // empty database, map tree and map, and the game-state root. Data is read by LoadGameData.
-    TGameContext(TVeloraDraw& draw, TGameContextOptions options);
+    // The parts may still be under construction: none is used here.
+    TGameContext(TGameServices& services, TLcfgSaveData& state, TLcfMessagePool& messagePool,
+                 TLcfMessageWindow& messageWindow, TSceneRegistry& scenes);
     ~TGameContext();
     TGameContext(const TGameContext&) = delete;
     TGameContext& operator=(const TGameContext&) = delete;
 
-    // The map tree, then the database, from the game folder; then a fresh game state.
-    void LoadGameData();
-    // The same with data already read (ReadGameData); a member left empty stays as it is.
-    void LoadGameData(TGameData data);
-    // Reads map unit `mapId` of the game folder into map(), whatever the case of its file name.
-    void LoadMap(std::int32_t mapId);
-
-    IPlatform& platform() { return draw_.platform(); }
-    TVeloraDraw& draw() { return draw_; }
-    TVeloraBoard& board() { return draw_.board(); }
-    TMultiInput& input() { return input_; }
-    TMelvox& audio() { return audio_; }
-    TResourceLookup& lookup() { return lookup_; }
-    TRandom& random() { return random_; }
-    const TCodePage& codePage() const { return codePage_; }
-    TGlyphSource& glyphs() { return *glyphs_; }
-    TLcfDataBase& database() { return *database_; }
-    TLcfMapTree& mapTree() { return *mapTree_; }
-    TLcfMap& map() { return map_; }
+    TGameServices& services() { return services_; }
+    const TGameServices& services() const { return services_; }
     TLcfgSaveData& state() { return state_; }
-    std::uint32_t seed() const { return seed_; }
-    // Where save files go (created when a save is written); ends in '/'.
-    const std::string& saveFolder() const { return saveFolder_; }
-    bool testPlay() const { return testPlay_; }
     // The one message window and the pool of system messages it shows page by page.
-    TLcfMessageWindow& messageWindow() { return *messageWindow_; }
-    TLcfMessagePool& messagePool() { return *messagePool_; }
+    TLcfMessageWindow& messageWindow() { return messageWindow_; }
+    TLcfMessagePool& messagePool() { return messagePool_; }
+    TSceneRegistry& scenes() { return scenes_; }
     // What the interpreter asks of the field world; the field installs its own.
     TScriptWorld& world() { return *world_; }
     void SetWorld(std::unique_ptr<TScriptWorld> world);
-    // Logos are shown once per run: the title clears this after showing them.
-    bool showLogos = true;
-    bool showTitle() const { return showTitle_; }
-    // The nine scene objects by number, registered by their owner (the main window); empty
-    // entries stand for scenes a test did not build.
-    void SetScene(int number, TLcfScene* scene);
+    // The scene object of a number; null for one not built (or out of range).
     TLcfScene* scene(int number) const;
+    void SetScene(int number, TLcfScene* scene);
 
-    // Game text (code-page bytes) as UTF-8, for file names, the window title and the state dump;
-    // a byte that does not convert becomes U+FFFD.
-    std::string ToUtf8(std::string_view text) const;
+    // The services, for short.
+    IPlatform& platform();
+    TVeloraDraw& draw();
+    TVeloraBoard& board();
+    TMultiInput& input();
+    TMelvox& audio();
+    TResourceLookup& lookup();
+    TRandom& random();
+    const TCodePage& codePage() const;
+    TGlyphSource& glyphs();
+    TLcfDataBase& database();
+    TLcfMapTree& mapTree();
+    TLcfMap& map();
+    std::uint32_t seed() const;
+    const std::string& saveFolder() const;
+    // A test play started from the editor (its debug keys work).
+    bool testPlay() const;
+    bool showTitle() const;
+    bool& showLogos();
+    void LoadMap(std::int32_t mapId);
 
 private:
-    TVeloraDraw& draw_;
-    TMelvox audio_;
-    std::uint32_t seed_;
-    std::string saveFolder_;
-    bool testPlay_;
-    bool showTitle_;
-    std::array<TLcfScene*, 9> scenes_{};
-    TRandom random_;
-    TMultiInput input_;
-    TCodePage codePage_;
-    TTextConverter toUtf8_;
-    TResourceLookup lookup_;
-    std::unique_ptr<TGlyphSource> glyphs_;
+    TGameServices& services_;
+    TLcfgSaveData& state_;
+    TLcfMessagePool& messagePool_;
+    TLcfMessageWindow& messageWindow_;
+    TSceneRegistry& scenes_;
     std::unique_ptr<TScriptWorld> world_;
-    std::unique_ptr<TLcfMessagePool> messagePool_;
-    std::unique_ptr<TLcfMessageWindow> messageWindow_;
-    // Held by pointer so that data read elsewhere is taken in whole; never null.
-    std::unique_ptr<TLcfMapTree> mapTree_ = std::make_unique<TLcfMapTree>();
-    std::unique_ptr<TLcfDataBase> database_ = std::make_unique<TLcfDataBase>();
-    TLcfMap map_;
-    TLcfgSaveData state_;
 };
 
 }  // namespace zan

@@ -2,6 +2,14 @@
 #include "field/FieldWorld.h"
 
 #include "context/TGameContext.h"
+#include "context/TGameServices.h"
+#include "data/TLcfMapTree.h"
+#include "field/TLcfgCharacter.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 

@@ -5,8 +5,14 @@
 #include <cmath>
 
 #include "context/TGameContext.h"
+#include "data/TLcfMap.h"
 #include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
 #include "graphics/TVeloraBoard.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

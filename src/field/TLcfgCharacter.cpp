@@ -5,6 +5,14 @@
 #include <cstdlib>
 
 #include "context/TGameContext.h"
+#include "core/TRandom.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfGround.h"
+#include "data/TLcfMusic.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

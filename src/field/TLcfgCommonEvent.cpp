@@ -3,6 +3,11 @@
 
 #include "context/TGameContext.h"
 #include "data/EDataErrors.h"
+#include "data/TLcfCommonEvent.h"
+#include "data/TLcfDataBase.h"
+#include "field/TLcfgParty.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -4,7 +4,14 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
+#include "core/TRandom.h"
 #include "data/EDataErrors.h"
+#include "data/TLcfMap.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

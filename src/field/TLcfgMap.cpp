@@ -5,6 +5,13 @@
 
 #include "context/TGameContext.h"
 #include "data/EDataErrors.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMap.h"
+#include "data/TLcfMapTree.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 

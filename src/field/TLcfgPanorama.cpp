@@ -4,8 +4,12 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
+#include "context/TGameServices.h"
+#include "core/TResourceLookup.h"
+#include "field/TLcfgMap.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 

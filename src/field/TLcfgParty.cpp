@@ -6,6 +6,23 @@
 #include <vector>
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "core/TRandom.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfGround.h"
+#include "data/TLcfMap.h"
+#include "data/TLcfMapTree.h"
+#include "data/TLcfMusic.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgShip.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -2,6 +2,15 @@
 #include "field/TLcfgShip.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfChipSet.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfGround.h"
+#include "data/TLcfMapTree.h"
+#include "data/TLcfSystem.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -2,6 +2,11 @@
 #include "field/TLcfgTeleport.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfMapTree.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

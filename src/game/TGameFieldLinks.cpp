@@ -2,10 +2,21 @@
 #include "game/TGameFieldLinks.h"
 
 #include "context/TGameContext.h"
+#include "context/TGameServices.h"
+#include "field/TLcfgCharacter.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
 #include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
 #include "script/TLcfgRegularScripter.h"
+#include "script/TLcfgScripter.h"
 #include "state/TLcfMessagePool.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -1,13 +1,64 @@
-// The game-state root.
+// The game-state root, built from every part.
 #include "state/TLcfgSaveData.h"
 
 #include "context/TGameContext.h"
+#include "context/TSceneRegistry.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "field/TLcfgTeleport.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
+#include "script/TLcfgScripter.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveHeader.h"
+#include "state/TLcfgScreen.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 
+// The parts in the order they are made, reset and (in reverse) destroyed.
+struct TLcfgSaveData::TParts {
+    explicit TParts(TGameContext& game) : system(game), partyInfo(game) {}
+
+    TLcfgSaveHeader header;
+    TLcfgSystem system;
+    TLcfgScreen screen;
+    TLcfgPicture pictures;
+    TLcfgPlayer actors;
+    TLcfgPartyInfo partyInfo;
+    TLcfgScripter scripter;
+    TLcfgMap map;
+    TLcfgParty party;
+    TLcfgShip boat{1};
+    TLcfgShip ship{2};
+    TLcfgShip airship{3};
+    TLcfgTeleport teleports;
+    TLcfgPanorama panorama;
+    TLcfgCommonEvent commonEvents;
+};
+
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game),
-      partyInfo(game),
+    : parts_(std::make_unique<TParts>(game)),
+      header(parts_->header),
+      system(parts_->system),
+      screen(parts_->screen),
+      pictures(parts_->pictures),
+      actors(parts_->actors),
+      partyInfo(parts_->partyInfo),
+      scripter(parts_->scripter),
+      map(parts_->map),
+      party(parts_->party),
+      boat(parts_->boat),
+      ship(parts_->ship),
+      airship(parts_->airship),
+      teleports(parts_->teleports),
+      panorama(parts_->panorama),
+      commonEvents(parts_->commonEvents),
       game_(game),
       links_(std::make_unique<TLcfgFieldLinks>()),
       scenes_(std::make_unique<TSceneRequests>(game)) {
@@ -21,6 +72,16 @@ TLcfgSaveData::TLcfgSaveData(TGameContext& game)
     hooks.flashScreen = [this](int red, int green, int blue, int strength, int frames) {
         screen.Flash(red, green, blue, strength, frames);
     };
+}
+
+TLcfgSaveData::~TLcfgSaveData() = default;
+
+void TLcfgSaveData::SetLinks(std::unique_ptr<TLcfgFieldLinks> links) {
+    links_ = std::move(links);
+}
+
+void TLcfgSaveData::SetScenes(std::unique_ptr<TSceneRequests> scenes) {
+    scenes_ = std::move(scenes);
 }
 
 void TLcfgSaveData::Attach(TGameContext& game) {

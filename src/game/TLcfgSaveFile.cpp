@@ -6,8 +6,23 @@
 #include "context/TGameContext.h"
 #include "data/EDataErrors.h"
 #include "data/StreamUtils.h"
+#include "data/TLcfMap.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "field/TLcfgTeleport.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
+#include "platform/IPlatform.h"
 #include "platform/TFileSystem.h"
+#include "script/TLcfgScripter.h"
+#include "state/TLcfgPicture.h"
 #include "state/TLcfgSaveData.h"
+#include "state/TLcfgSaveHeader.h"
+#include "state/TLcfgScreen.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

@@ -5,6 +5,13 @@
 #include <cmath>
 
 #include "context/TGameContext.h"
+#include "core/TResourceLookup.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "data/TLcfSkill.h"
+#include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
+#include "core/TRandom.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfSkill.h"
+#include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 

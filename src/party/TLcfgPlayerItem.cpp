@@ -6,6 +6,13 @@
 #include <cmath>
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "data/TLcfPlayer.h"
+#include "data/TLcfStatus.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TStateHooks.h"
 
 namespace zan {
 

@@ -5,6 +5,13 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
+#include "core/TRandom.h"
+#include "data/TLcfAttrib.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfSkill.h"
+#include "data/TLcfStatus.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -4,6 +4,8 @@
 #include "context/TGameContext.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -3,8 +3,21 @@
 
 #include "audio/Melvox.h"
 #include "context/TGameContext.h"
+#include "core/TVeloraDraw.h"
+#include "data/TLcfMusic.h"
 #include "field/FieldWorld.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
 #include "party/TScriptState.h"
+#include "platform/IPlatform.h"
+#include "platform/TKey.h"
+#include "script/TLcfgScripter.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

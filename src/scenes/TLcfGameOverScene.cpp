@@ -2,6 +2,10 @@
 #include "scenes/TLcfGameOverScene.h"
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "core/TResourceLookup.h"
+#include "core/TVeloraDraw.h"
+#include "data/TLcfDataBase.h"
 
 namespace zan {
 

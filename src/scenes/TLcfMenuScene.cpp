@@ -4,9 +4,20 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
 #include "core/VeloraExceptions.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "data/TLcfSkill.h"
+#include "data/TLcfVocabulary.h"
+#include "field/TLcfgTeleport.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 #include "ui/TLcfSystemGraphic.h"
 #include "ui/window/TextFormat.h"
 

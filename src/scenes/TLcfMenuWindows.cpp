@@ -2,6 +2,14 @@
 #include "scenes/TLcfMenuWindows.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMapTree.h"
+#include "data/TLcfVocabulary.h"
+#include "field/TLcfgTeleport.h"
+#include "graphics/TVeloraBoard.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveData.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

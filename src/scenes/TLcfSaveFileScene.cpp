@@ -2,7 +2,14 @@
 #include "scenes/TLcfSaveFileScene.h"
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "core/TVeloraDraw.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMusic.h"
+#include "data/TLcfVocabulary.h"
 #include "scenes/TLcfFieldScene.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 #include "ui/TLcfSystemGraphic.h"
 
 namespace zan {

@@ -4,6 +4,13 @@
 #include <string>
 
 #include "context/TGameContext.h"
+#include "core/TResourceLookup.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfVocabulary.h"
+#include "graphics/TVeloraBoard.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSaveHeader.h"
+#include "state/TLcfgSystem.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

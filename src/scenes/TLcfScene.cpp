@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "core/TVeloraDraw.h"
 #include "scenes/TScreenTransition.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

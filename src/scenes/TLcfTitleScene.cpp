@@ -4,9 +4,18 @@
 #include <stdexcept>
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "core/TResourceLookup.h"
+#include "core/TVeloraDraw.h"
 #include "core/VeloraExceptions.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfMapTree.h"
+#include "data/TLcfVocabulary.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSaveHeader.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 
@@ -51,10 +60,10 @@ void TLcfTitleScene::Prepare() {
     TLcfgSystem& system = g.state().system;
     prepared = true;
     picture.SetSize(320, 240);
-    if (firstVisit && g.showLogos) {
+    if (firstVisit && g.showLogos()) {
         for (int i = 0; i < 10; ++i) FrameStep();
         for (const char* logo : {"LOGO1", "LOGO2", "LOGO3"}) ShowLogo(logo);
-        g.showLogos = false;
+        g.showLogos() = false;
     }
     continueEnabled = AnySaveFile();
     const std::string& title = g.database().system.titleGraphic;
@@ -150,7 +159,7 @@ void TLcfTitleScene::Draw() {
     TGameContext& g = game();
     TVeloraBoard& board = g.board();
     board.FillRect({0, 0, 320, 240}, g.state().system.systemGraphic().BackdropColor());
-    if ((g.showLogos || g.showTitle()) && picture.width() > 0) {
+    if ((g.showLogos() || g.showTitle()) && picture.width() > 0) {
         board.DrawSheet(0, 0, picture, picture.Bounds());
     }
     window.Draw();

@@ -2,6 +2,7 @@
 #include "script/TLcfgBaseScripter.h"
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
 #include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/TCommandTable.h"

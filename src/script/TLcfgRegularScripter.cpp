@@ -3,6 +3,8 @@
 
 #include "context/TGameContext.h"
 #include "script/TScriptWorld.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -2,9 +2,14 @@
 #include "script/TLcfgScripter.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
 #include "party/TScriptState.h"
+#include "platform/IPlatform.h"
+#include "platform/TKey.h"
 #include "script/TScriptWorld.h"
 #include "state/TLcfMessagePool.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

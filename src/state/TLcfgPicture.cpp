@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "context/TGameContext.h"
+#include "core/TResourceLookup.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
 #include "state/TLcfgScreen.h"

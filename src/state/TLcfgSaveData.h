@@ -6,33 +6,40 @@
 #include <string>
 #include <string_view>
 
-#include "data/TLcfDataBase.h"
-#include "field/TLcfgCommonEvent.h"
-#include "field/TLcfgFieldLinks.h"
-#include "field/TLcfgMap.h"
-#include "field/TLcfgPanorama.h"
-#include "field/TLcfgParty.h"
-#include "field/TLcfgShip.h"
-#include "field/TLcfgTeleport.h"
-#include "party/TLcfgPartyInfo.h"
-#include "party/TLcfgPlayerItem.h"
-#include "script/TLcfgScripter.h"
-#include "script/commands/TSceneRequests.h"
-#include "state/TLcfgPicture.h"
-#include "state/TLcfgSaveHeader.h"
-#include "state/TLcfgScreen.h"
-#include "state/TLcfgSystem.h"
 #include "state/TStateHooks.h"
 
 namespace zan {
 
 class TGameContext;
+class TLcfDataBase;
+class TLcfgCommonEvent;
+class TLcfgFieldLinks;
+class TLcfgMap;
+class TLcfgPanorama;
+class TLcfgParty;
+class TLcfgPartyInfo;
+class TLcfgPicture;
+class TLcfgPlayer;
+class TLcfgSaveHeader;
+class TLcfgScreen;
+class TLcfgScripter;
+class TLcfgShip;
+class TLcfgSystem;
+class TLcfgTeleport;
+class TSceneRequests;
 
+// Declared here, below every part, so that each part names its siblings through the root and
+// includes the headers of those it uses; built in src/game, where every part is known.
 class TLcfgSaveData {
+    struct TParts;
+    // First, so that the parts exist before the names below are bound to them.
+    std::unique_ptr<TParts> parts_;
+
 public:
     // The state objects reach the game's services and database through `game`, which must
     // outlive this root.
     explicit TLcfgSaveData(TGameContext& game);
+    ~TLcfgSaveData();
     TLcfgSaveData(const TLcfgSaveData&) = delete;
     TLcfgSaveData& operator=(const TLcfgSaveData&) = delete;
 
@@ -64,29 +71,29 @@ public:
 
     // What the field world asks of the rest of the game.
     TLcfgFieldLinks& links() { return *links_; }
-    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
+    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links);
 
     // What commands ask of the scenes; a game may install its own.
     TSceneRequests& scenes() { return *scenes_; }
-    void SetScenes(std::unique_ptr<TSceneRequests> scenes) { scenes_ = std::move(scenes); }
+    void SetScenes(std::unique_ptr<TSceneRequests> scenes);
 
-    TLcfgSaveHeader header;
+    TLcfgSaveHeader& header;
 
-    TLcfgSystem system;
-    TLcfgScreen screen;
-    TLcfgPicture pictures;
-    TLcfgPlayer actors;
-    TLcfgPartyInfo partyInfo;
+    TLcfgSystem& system;
+    TLcfgScreen& screen;
+    TLcfgPicture& pictures;
+    TLcfgPlayer& actors;
+    TLcfgPartyInfo& partyInfo;
     // The foreground interpreter.
-    TLcfgScripter scripter;
-    TLcfgMap map;
-    TLcfgParty party;
-    TLcfgShip boat{1};
-    TLcfgShip ship{2};
-    TLcfgShip airship{3};
-    TLcfgTeleport teleports;
-    TLcfgPanorama panorama;
-    TLcfgCommonEvent commonEvents;
+    TLcfgScripter& scripter;
+    TLcfgMap& map;
+    TLcfgParty& party;
+    TLcfgShip& boat;
+    TLcfgShip& ship;
+    TLcfgShip& airship;
+    TLcfgTeleport& teleports;
+    TLcfgPanorama& panorama;
+    TLcfgCommonEvent& commonEvents;
 
 private:
     TGameContext& game_;

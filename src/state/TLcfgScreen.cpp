@@ -6,9 +6,15 @@
 #include <numbers>
 
 #include "context/TGameContext.h"
+#include "core/TRandom.h"
+#include "data/TLcfAnimation.h"
+#include "data/TLcfDataBase.h"
+#include "field/TLcfgCharacter.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
 #include "script/commands/MapCommands.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

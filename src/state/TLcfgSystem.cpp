@@ -2,6 +2,10 @@
 #include "state/TLcfgSystem.h"
 
 #include "context/TGameContext.h"
+#include "core/TResourceLookup.h"
+#include "core/TVeloraDraw.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfSystem.h"
 
 namespace zan {
 

@@ -10,6 +10,7 @@
 #include "app/TRunControl.h"
 #include "graphics/TVeloraBoard.h"
 #include "platform/headless/THeadlessPlatform.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

@@ -13,11 +13,16 @@
 #include "../field/FixtureGame.h"
 #include "TTestGame.h"
 #include "app/dump/TStateDump.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfMenuScene.h"
 #include "scenes/TLcfSaveFileScene.h"
 #include "scenes/TLcfTitleScene.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {
@@ -45,7 +50,7 @@ protected:
                      .string()),
           game({.gameFolder = WriteFixtureGame(folder), .seed = 0, .codePage = 1252}) {
         TGameContext& g = game.game();
-        g.showLogos = false;
+        g.showLogos() = false;
         g.input().Start();
         g.SetScene(scField, &field);
         g.SetScene(scMenu, &menu);

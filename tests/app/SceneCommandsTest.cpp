@@ -9,10 +9,13 @@
 
 #include "../field/FixtureGame.h"
 #include "TTestGame.h"
+#include "data/TLcfMapTree.h"
 #include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfMenuScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "script/TLcfgScripter.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "TBattleWorld.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfPlayer.h"
+#include "data/TLcfSkill.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
+#include "party/TLcfgUnitActItem.h"
+#include "state/TLcfgSystem.h"
+#include "ui/window/TLcfSkillWindow.h"
 
 namespace zan {
 namespace {

@@ -3,6 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "TBattleWorld.h"
+#include "data/TLcfPlayer.h"
+#include "data/TLcfSkill.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgTeleport.h"
+#include "party/TLcfgPlayerItem.h"
+#include "party/TLcfgUnitActItem.h"
+#include "party/TLcfgUnitItem.h"
+#include "state/TLcfgSystem.h"
+#include "ui/window/TLcfSkillWindow.h"
 
 namespace zan {
 namespace {

@@ -7,9 +7,13 @@
 #include <memory>
 
 #include "../field/FieldFixture.h"
+#include "field/TLcfgTeleport.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfMenuScene.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

@@ -7,9 +7,18 @@
 
 #include "TAudioLog.h"
 #include "TBattleWorld.h"
+#include "data/TLcfAnimation.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "data/TLcfSkill.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgTeleport.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfMenuScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

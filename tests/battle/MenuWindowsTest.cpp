@@ -6,7 +6,11 @@
 
 #include "FixtureArt.h"
 #include "TBattleWorld.h"
+#include "data/TLcfDataBase.h"
 #include "graphics/TVeloraBoard.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSystem.h"
+#include "ui/window/TLcfSkillWindow.h"
 
 namespace zan {
 namespace {

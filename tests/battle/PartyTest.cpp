@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TBattleWorld.h"
+#include "data/TLcfDataBase.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSystem.h"
+#include "ui/window/TLcfSkillWindow.h"
 
 namespace zan {
 namespace {

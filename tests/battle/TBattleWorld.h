@@ -3,6 +3,12 @@
 #pragma once
 
 #include "TTestGame.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "data/TLcfPlayer.h"
+#include "data/TLcfSkill.h"
+#include "data/TLcfStatus.h"
+#include "party/TLcfgPlayerItem.h"
 
 namespace zan {
 

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "field/TLcfgCharacter.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
 
 namespace zan {
 namespace {

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "field/TLcfgCharacter.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

@@ -6,6 +6,9 @@
 #include "app/dump/TStateDump.h"
 #include "data/json/Json.h"
 #include "field/FieldWorld.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

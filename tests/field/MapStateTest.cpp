@@ -5,6 +5,12 @@
 #include "FieldFixture.h"
 #include "data/EDataErrors.h"
 #include "field/FieldWorld.h"
+#include "field/TLcfgCharacter.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgPanorama.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
 
 namespace zan {
 namespace {

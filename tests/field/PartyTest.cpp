@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

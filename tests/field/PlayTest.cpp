@@ -4,6 +4,9 @@
 
 #include "FieldFixture.h"
 #include "app/dump/TStateDump.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
 
 namespace zan {
 namespace {

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "FieldFixture.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgFieldLinks.h"
+#include "field/TLcfgMap.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgScripter.h"
 
 namespace zan {
 namespace {

@@ -10,9 +10,11 @@
 #include "TTempFolder.h"
 #include "TTestGame.h"
 #include "core/VeloraExceptions.h"
+#include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfGameOverScene.h"
 #include "scenes/TLcfTitleScene.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {
@@ -27,7 +29,7 @@ protected:
     }
 
     ScenesTest() : game({.gameFolder = Folder(), .seed = 0, .codePage = 1252}) {
-        game.game().showLogos = false;
+        game.game().showLogos() = false;
         game.game().input().Start();
         game.game().SetScene(scField, &field);
         game.game().SetScene(scTitle, &title);

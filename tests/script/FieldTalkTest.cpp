@@ -12,8 +12,11 @@
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
 #include "field/FieldWorld.h"
+#include "field/TLcfgParty.h"
 #include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
+#include "script/TLcfgScripter.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

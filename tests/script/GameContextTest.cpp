@@ -9,8 +9,11 @@
 
 #include "TTestGame.h"
 #include "core/TIniFile.h"
+#include "data/TLcfMap.h"
+#include "data/TLcfMapTree.h"
 #include "graphics/TVeloraBoard.h"
 #include "scenes/TLcfScene.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {
@@ -123,12 +126,12 @@ TEST(GameContext, TextBecomesUtf8ForTheOutsideWorld) {
     TTestGameOptions options;
     options.codePage = 1252;
     TTestGame western(options);
-    EXPECT_EQ(western.game().ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
+    EXPECT_EQ(western.game().services().ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
     options.codePage = 932;
     TTestGame japanese(options);
-    EXPECT_EQ(japanese.game().ToUtf8("\x82\xA0"), "\xE3\x81\x82");
+    EXPECT_EQ(japanese.game().services().ToUtf8("\x82\xA0"), "\xE3\x81\x82");
     // A lone lead byte cannot convert; the rest of the text still does.
-    EXPECT_EQ(japanese.game().ToUtf8("A\x82"), "A\xEF\xBF\xBD");
+    EXPECT_EQ(japanese.game().services().ToUtf8("A\x82"), "A\xEF\xBF\xBD");
 }
 
 }  // namespace

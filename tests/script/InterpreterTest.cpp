@@ -6,6 +6,7 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
+#include "data/TLcfDataBase.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TLcfgScripter.h"
 #include "script/TScriptWorld.h"

@@ -4,10 +4,16 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgTeleport.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TLcfgScripter.h"
 #include "script/commands/TCommandTable.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgScreen.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

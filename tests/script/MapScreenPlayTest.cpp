@@ -5,8 +5,11 @@
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
 #include "core/TMultiInput.h"
+#include "field/TLcfgParty.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgScripter.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgScreen.h"
 
 namespace zan {
 namespace {

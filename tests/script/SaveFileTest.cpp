@@ -7,6 +7,11 @@
 
 #include "TTestGame.h"
 #include "data/StreamUtils.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSaveHeader.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

@@ -7,11 +7,14 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgScripter.h"
 #include "script/commands/StateCommands.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

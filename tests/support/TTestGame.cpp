@@ -14,7 +14,7 @@ bool TBoxGlyphSource::RenderGlyph(char32_t codePoint, TGlyphWidth width, int, TG
 }
 
 TTestGame::TTestGame(TTestGameOptions options) {
-    TGameContextOptions game;
+    TGameServicesOptions game;
     game.gameFolder =
         options.gameFolder.empty() ? "" : IncludeTrailingSeparator(options.gameFolder);
     game.seed = options.seed;
@@ -23,11 +23,12 @@ TTestGame::TTestGame(TTestGameOptions options) {
     // No soundfont: MIDI is silent, and no test waits for one to load.
     game.audio.synthFactory = [](int) { return std::unique_ptr<TMidiSynth>(); };
     game.glyphs = std::make_unique<TBoxGlyphSource>();
-    context = std::make_unique<TGameContext>(draw, std::move(game));
+    owner = std::make_unique<TGame>(draw, std::move(game));
+    context = &owner->context();
     MelvoxCreate(context->audio());
     MelvoxInitMidi(context->audio());
     MelvoxInitWave(context->audio());
-    if (!options.gameFolder.empty()) context->LoadGameData();
+    if (!options.gameFolder.empty()) owner->LoadGameData();
 }
 
 }  // namespace zan

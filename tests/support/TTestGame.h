@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "context/TGameContext.h"
 #include "core/TVeloraDraw.h"
+#include "game/TGame.h"
 #include "platform/font/TGlyphSource.h"
 #include "platform/headless/THeadlessPlatform.h"
 
@@ -31,7 +31,8 @@ public:
 
     THeadlessPlatform platform;
     TVeloraDraw draw{platform};
-    std::unique_ptr<TGameContext> context;
+    std::unique_ptr<TGame> owner;
+    TGameContext* context = nullptr;
 
     TGameContext& game() { return *context; }
 };

@@ -12,6 +12,10 @@
 
 #include "FixtureArt.h"
 #include "TTestGame.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfSkill.h"
+#include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

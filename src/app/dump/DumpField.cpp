@@ -1,6 +1,10 @@
 // The state dump's field keys: the party and the current map's events.
 #include "app/dump/TStateDump.h"
 #include "context/TGameContext.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 

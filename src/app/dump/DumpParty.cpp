@@ -2,6 +2,10 @@
 // the timer.
 #include "app/dump/TStateDump.h"
 #include "context/TGameContext.h"
+#include "context/TGameServices.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 
@@ -33,7 +37,7 @@ void DumpParty(TGameContext& game, TJsonWriter& out) {
         out.Key("id");
         out.Int(actor.id);
         out.Key("name");
-        out.String(game.ToUtf8(actor.name()));
+        out.String(game.services().ToUtf8(actor.name()));
         out.Key("level");
         out.Int(actor.level);
         out.Key("exp");

@@ -1,7 +1,11 @@
 // The state dump's keys of the screen effects and the shown pictures.
 #include "app/dump/TStateDump.h"
 #include "context/TGameContext.h"
+#include "context/TGameServices.h"
 #include "graphics/VeloraBlit.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
 
 namespace zan {
 
@@ -41,7 +45,7 @@ void DumpScreen(TGameContext& game, TJsonWriter& out) {
         out.Key("slot");
         out.Int(p.id);
         out.Key("file");
-        out.String(game.ToUtf8(p.fileName));
+        out.String(game.services().ToUtf8(p.fileName));
         out.Key("x");
         out.Int(RoundInt(p.x));
         out.Key("y");

@@ -1,6 +1,14 @@
 // The state dump's keys of the message window and the interpreters.
 #include "app/dump/TStateDump.h"
 #include "context/TGameContext.h"
+#include "context/TGameServices.h"
+#include "field/TLcfgCommonEvent.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "platform/audio/TNullAudioOutput.h"
+#include "script/TLcfgBaseScripter.h"
+#include "script/TLcfgScripter.h"
+#include "state/TLcfgSaveData.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
@@ -43,7 +51,7 @@ void DumpScript(TGameContext& game, TJsonWriter& out) {
     out.Bool(window.IsShown());
     out.Key("lines");
     out.BeginArray();
-    for (const std::string& line : window.lines) out.String(game.ToUtf8(line));
+    for (const std::string& line : window.lines) out.String(game.services().ToUtf8(line));
     out.EndArray();
     out.EndObject();
     const TLcfgScripter& scripter = game.state().scripter;

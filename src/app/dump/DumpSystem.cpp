@@ -1,6 +1,10 @@
 // The state dump's system-state keys: switches, variables and the music playing.
 #include "app/dump/TStateDump.h"
 #include "context/TGameContext.h"
+#include "context/TGameServices.h"
+#include "data/TLcfMusic.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 
@@ -18,7 +22,7 @@ void DumpSystem(TGameContext& game, TJsonWriter& out) {
     out.Key("music");
     out.BeginObject();
     out.Key("file");
-    out.String(game.ToUtf8(music.fileName));
+    out.String(game.services().ToUtf8(music.fileName));
     out.Key("volume");
     out.Int(music.volume);
     out.Key("tempo");

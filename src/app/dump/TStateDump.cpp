@@ -2,6 +2,8 @@
 #include "app/dump/TStateDump.h"
 
 #include "context/TGameContext.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
+#include "core/TRandom.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

@@ -5,7 +5,13 @@
 
 #include "audio/Melvox.h"
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "core/TResourceLookup.h"
+#include "data/TLcfMusic.h"
 #include "party/TScriptState.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

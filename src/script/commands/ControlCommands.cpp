@@ -2,6 +2,7 @@
 #include "script/commands/ControlCommands.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"

@@ -6,9 +6,17 @@
 
 #include "context/TGameContext.h"
 #include "field/TLcfgCharacter.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
+#include "field/TLcfgTeleport.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
+#include "script/TLcfgScripter.h"
 #include "script/TScriptWorld.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 

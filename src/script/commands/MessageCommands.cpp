@@ -2,6 +2,8 @@
 #include "script/commands/MessageCommands.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfVocabulary.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
 #include "ui/message/TLcfMessageWindow.h"

@@ -9,6 +9,10 @@
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

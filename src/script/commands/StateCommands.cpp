@@ -6,11 +6,13 @@
 
 #include "audio/Melvox.h"
 #include "context/TGameContext.h"
+#include "core/TRandom.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/ControlCommands.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 

@@ -4,10 +4,18 @@
 
 #include "audio/Melvox.h"
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
 #include "core/VeloraExceptions.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfGround.h"
+#include "data/TLcfMusic.h"
+#include "field/TLcfgParty.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

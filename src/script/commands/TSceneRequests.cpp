@@ -2,8 +2,13 @@
 #include "script/commands/TSceneRequests.h"
 
 #include "context/TGameContext.h"
+#include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

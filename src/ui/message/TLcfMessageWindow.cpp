@@ -6,9 +6,14 @@
 #include <cstdio>
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
 #include "graphics/TVeloraBoard.h"
 #include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
+#include "ui/TCodePage.h"
+#include "ui/TLcfSystemGraphic.h"
 #include "ui/message/TLcfMessageText.h"
 
 namespace zan {

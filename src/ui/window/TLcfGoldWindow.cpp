@@ -2,6 +2,9 @@
 #include "ui/window/TLcfGoldWindow.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSaveData.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

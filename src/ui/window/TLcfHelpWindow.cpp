@@ -2,6 +2,7 @@
 #include "ui/window/TLcfHelpWindow.h"
 
 #include "context/TGameContext.h"
+#include "ui/TCodePage.h"
 
 namespace zan {
 

@@ -2,6 +2,11 @@
 #include "ui/window/TLcfItemWindow.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfItem.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

@@ -2,6 +2,12 @@
 #include "ui/window/TLcfSkillWindow.h"
 
 #include "context/TGameContext.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfSkill.h"
+#include "data/TLcfVocabulary.h"
+#include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 #include "ui/window/TextFormat.h"
 
 namespace zan {

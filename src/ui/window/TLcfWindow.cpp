@@ -4,7 +4,11 @@
 #include <algorithm>
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
 #include "graphics/TVeloraBoard.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
+#include "ui/TLcfSystemGraphic.h"
 
 namespace zan {
 

@@ -11,8 +11,11 @@
 #include "TAudioLog.h"
 #include "TTempFolder.h"
 #include "TTestGame.h"
+#include "data/TLcfMusic.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "state/TLcfgSaveHeader.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

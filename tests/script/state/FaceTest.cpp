@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "TTestGame.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

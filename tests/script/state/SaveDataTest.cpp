@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "TTestGame.h"
+#include "data/TLcfDataBase.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgSaveHeader.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

@@ -4,6 +4,9 @@
 
 #include "TAudioLog.h"
 #include "TTestGame.h"
+#include "data/TLcfDataBase.h"
+#include "data/TLcfSystem.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {

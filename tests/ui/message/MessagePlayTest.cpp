@@ -6,7 +6,9 @@
 #include "TTestGame.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TScriptState.h"
+#include "script/TLcfgScripter.h"
 #include "state/TLcfMessagePool.h"
+#include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {

@@ -5,6 +5,7 @@
 #include "party/TScriptState.h"
 #include "script/TScriptWorld.h"
 #include "state/TLcfMessagePool.h"
+#include "state/TLcfgSystem.h"
 #include "ui/TCodePage.h"
 #include "ui/message/TLcfMessageText.h"
 #include "ui/message/TLcfMessageWindow.h"
