@@ -3,6 +3,7 @@
 
 #include "data/TLcfDataBase.h"
 #include "game/TGameFieldLinks.h"
+#include "game/TGameScreenLinks.h"
 
 namespace zan {
 
@@ -12,6 +13,7 @@ TGame::TGame(TVeloraDraw& draw, TGameServicesOptions options)
       state_(context_),
       messageWindow_(context_) {
     ConnectScripts(context_);
+    state_.SetScreenLinks(std::make_unique<TGameScreenLinks>(context_));
 }
 
 TGame::~TGame() = default;

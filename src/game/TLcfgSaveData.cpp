@@ -2,7 +2,6 @@
 #include "state/TLcfgSaveData.h"
 
 #include "context/TGameContext.h"
-#include "context/TSceneRegistry.h"
 #include "field/TLcfgCommonEvent.h"
 #include "field/TLcfgFieldLinks.h"
 #include "field/TLcfgMap.h"
@@ -17,6 +16,7 @@
 #include "state/TLcfgPicture.h"
 #include "state/TLcfgSaveHeader.h"
 #include "state/TLcfgScreen.h"
+#include "state/TLcfgScreenLinks.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -78,6 +78,10 @@ TLcfgSaveData::~TLcfgSaveData() = default;
 
 void TLcfgSaveData::SetLinks(std::unique_ptr<TLcfgFieldLinks> links) {
     links_ = std::move(links);
+}
+
+void TLcfgSaveData::SetScreenLinks(std::unique_ptr<TLcfgScreenLinks> links) {
+    screenLinks_ = std::move(links);
 }
 
 void TLcfgSaveData::SetScenes(std::unique_ptr<TSceneRequests> scenes) {

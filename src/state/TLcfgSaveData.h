@@ -22,6 +22,7 @@ class TLcfgPicture;
 class TLcfgPlayer;
 class TLcfgSaveHeader;
 class TLcfgScreen;
+class TLcfgScreenLinks;
 class TLcfgScripter;
 class TLcfgShip;
 class TLcfgSystem;
@@ -73,6 +74,10 @@ public:
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links);
 
+    // What the screen effects ask of the field.
+    TLcfgScreenLinks& screenLinks() { return *screenLinks_; }
+    void SetScreenLinks(std::unique_ptr<TLcfgScreenLinks> links);
+
     // What commands ask of the scenes; a game may install its own.
     TSceneRequests& scenes() { return *scenes_; }
     void SetScenes(std::unique_ptr<TSceneRequests> scenes);
@@ -99,6 +104,7 @@ private:
     TGameContext& game_;
     std::unique_ptr<TLcfgFieldLinks> links_;
     std::unique_ptr<TSceneRequests> scenes_;
+    std::unique_ptr<TLcfgScreenLinks> screenLinks_;
 };
 
 }  // namespace zan

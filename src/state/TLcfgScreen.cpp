@@ -9,11 +9,10 @@
 #include "core/TRandom.h"
 #include "data/TLcfAnimation.h"
 #include "data/TLcfDataBase.h"
-#include "field/TLcfgCharacter.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
-#include "script/commands/MapCommands.h"
 #include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreenLinks.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -230,9 +229,8 @@ void TLcfgScreen::StepAnimation() {
         if (t.frame != frame || animationCounter % 2 != 1) continue;
         if (t.flashScope == 2) Flash(t.flashRed, t.flashGreen, t.flashBlue, t.flashStrength, 0);
         if (t.flashScope == 1) {
-            if (TLcfgCharacter* c = CharacterByReference(*game_, animationTarget, 0)) {
-                c->SetFlash(t.flashRed, t.flashGreen, t.flashBlue, t.flashStrength, 0);
-            }
+            game_->state().screenLinks().FlashCharacter(animationTarget, t.flashRed, t.flashGreen,
+                                                        t.flashBlue, t.flashStrength, 0);
         }
         game_->state().system.PlaySound(t.sound);
     }

@@ -8,8 +8,11 @@
 #include "../../ui/FixtureArt.h"
 #include "TTestGame.h"
 #include "data/StreamUtils.h"
+#include "data/TLcfDataBase.h"
+#include "field/TLcfgParty.h"
 #include "graphics/TVeloraBoard.h"
 #include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveData.h"
 #include "state/TLcfgScreen.h"
 
 namespace zan {
@@ -121,6 +124,36 @@ TEST(Screen, WeatherRevivesParticlesFromTheSeededSource) {
         alive += sa.particles[i].life > 0;
     }
     EXPECT_GT(alive, 0);
+}
+
+// A map animation's flash of its target lands on the character it plays on, in the odd frame of
+// its animation frame; a target that is not on the map is passed over.
+TEST(Screen, MapAnimationFlashesItsTargetCharacter) {
+    for (const int32_t target : {10001, 99}) {
+        TTestGame game;
+        TLcfAnimationItem& animation = game.game().database().battleAnimations.FindOrCreate(1);
+        TLcfAnimationTimingItem& onTarget = animation.timings.FindOrCreate(1);
+        onTarget.frame = 2;
+        onTarget.flashScope = 1;
+        onTarget.flashRed = 5;
+        onTarget.flashGreen = 10;
+        onTarget.flashBlue = 15;
+        onTarget.flashStrength = 20;
+        TLcfgSaveData& state = game.game().state();
+        state.screen.ShowMapAnimation(1, target, false);
+        Updates(state.screen, 2);  // frame 2's first half: not yet
+        EXPECT_EQ(state.party.flashLevel, 0) << target;
+        state.screen.Update();  // counter 3: frame 2, odd
+        if (target == 10001) {
+            EXPECT_EQ(state.party.flashRed, 5);
+            EXPECT_EQ(state.party.flashGreen, 10);
+            EXPECT_EQ(state.party.flashBlue, 15);
+            EXPECT_EQ(state.party.flashLevel, 20);
+        } else {
+            EXPECT_EQ(state.party.flashLevel, 0);
+        }
+        EXPECT_EQ(state.screen.FlashStrength(), 0) << "the target's flash is not the screen's";
+    }
 }
 
 TEST(Screen, SavedRecordReadsBackTheSame) {
