@@ -217,6 +217,13 @@ void TFormLcfGameMain::SetUpBattleTest() {
     if (word.empty() || ec != std::errc() || ptr != end) {
         throw std::runtime_error("Invalid Monsters Group");
     }
+    TLcfgBattleRequest request;
+    request.troopId = troop;
+    request.backdrop = context_->database().system.battleTestBackground;
+    request.canEscape = true;
+    if (auto* battle = dynamic_cast<TLcfBattleScene*>(scenes_[scBattle].get())) {
+        battle->Prepare(request);
+    }
     // The party, its equipment and the battle itself join here with the battle scene.
 }
 

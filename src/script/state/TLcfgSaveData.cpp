@@ -6,11 +6,7 @@
 namespace zan {
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game),
-      partyInfo(game),
-      game_(game),
-      links_(std::make_unique<TLcfgFieldLinks>()),
-      scenes_(std::make_unique<TSceneRequests>(game)) {
+    : system(game), partyInfo(game), game_(game), scenes_(std::make_unique<TSceneRequests>(game)) {
     Attach(game);
     // What the skill and item rules ask of the field, answered by the field state held here: the
     // teleport list with its escape position (entry 0), and whether that position names a map.
