@@ -14,6 +14,7 @@
 #include "core/TIniFile.h"
 #include "core/TOutputFile.h"
 #include "core/VeloraExceptions.h"
+#include "data/TLcfDataBase.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraResources.h"
 #include "platform/TFileSystem.h"
@@ -219,6 +220,13 @@ void TFormLcfGameMain::SetUpBattleTest() {
     const auto [ptr, ec] = std::from_chars(begin, end, troop);
     if (word.empty() || ec != std::errc() || ptr != end) {
         throw std::runtime_error("Invalid Monsters Group");
+    }
+    TLcfgBattleRequest request;
+    request.troopId = troop;
+    request.backdrop = context_->database().system.battleTestBackground;
+    request.canEscape = true;
+    if (auto* battle = dynamic_cast<TLcfBattleScene*>(scenes_[scBattle].get())) {
+        battle->Prepare(request);
     }
     // The party, its equipment and the battle itself join here with the battle scene.
 }

@@ -2,12 +2,27 @@
 #pragma once
 
 #include "scenes/TLcfScene.h"
+#include "state/TLcfgBattleRequest.h"
 
 namespace zan {
 
 class TLcfBattleScene : public TLcfIdleScene {
 public:
     using TLcfIdleScene::TLcfIdleScene;
+
+    void Reset() override {
+        TLcfIdleScene::Reset();
+        request_ = {};
+    }
+
+    // The next battle's troop and settings, handed over before the scene number becomes 2.
+    void Prepare(const TLcfgBattleRequest& request) { request_ = request; }
+    const TLcfgBattleRequest& request() const { return request_; }
+    // The field tells whether the screen was dark as the battle began.
+    void SetSkipReturnFade(bool skip) { request_.skipReturnFade = skip; }
+
+private:
+    TLcfgBattleRequest request_;
 };
 
 }  // namespace zan

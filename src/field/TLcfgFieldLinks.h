@@ -6,12 +6,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "data/TCatalogBaseItem.h"
 #include "data/TLcfEventScript.h"
 
 namespace zan {
+
+struct TLcfgBattleRequest;
 
 // One parallel interpreter: runs a command list a step per frame (an event's or a common
 // event's parallel page).
@@ -36,15 +37,6 @@ public:
     void DescribeChunk(int32_t, TCatalogVarData&, bool) override {}
 };
 
-// What the random-encounter rule hands to the battle.
-struct TLcfgBattleRequest {
-    int32_t troopId = 0;
-    std::string background;
-    bool escapeAllowed = true;
-    bool defeatIsGameOver = true;
-    bool firstStrike = false;
-};
-
 class TLcfgFieldLinks {
 public:
     virtual ~TLcfgFieldLinks() = default;
@@ -61,14 +53,8 @@ public:
         static_cast<void>(dx);
         static_cast<void>(dy);
     }
-    // A random encounter: the stand-in keeps the request for the battle to come.
-    virtual void StartBattle(const TLcfgBattleRequest& request) {
-        battle = request;
-        battleRequested = true;
-    }
-
-    TLcfgBattleRequest battle;
-    bool battleRequested = false;
+    // A random encounter: the battle scene takes the request and the battle starts.
+    virtual void StartBattle(const TLcfgBattleRequest& request) = 0;
 };
 
 }  // namespace zan

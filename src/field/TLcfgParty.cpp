@@ -21,6 +21,7 @@
 #include "field/TLcfgShip.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
+#include "state/TLcfgBattleRequest.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
@@ -622,12 +623,12 @@ void TLcfgParty::StartEncounterBattle() {
     request.troopId =
         troops[static_cast<size_t>(game().random().Next(static_cast<int>(troops.size())))];
     if (!state.system.battleBackgroundOverride.empty()) {
-        request.background = state.system.battleBackgroundOverride;
+        request.backdrop = state.system.battleBackgroundOverride;
     } else if (const TLcfGroundItem* terrain = db.terrains.FindById(terrainId)) {
-        request.background = terrain->battleBackground;
+        request.backdrop = terrain->battleBackground;
     }
-    request.escapeAllowed = true;
-    request.defeatIsGameOver = true;
+    request.canEscape = true;
+    request.defeatContinues = false;
     request.firstStrike = game().random().Next(32) == 0;
     state.links().StartBattle(request);
     state.system.sceneNumber = scBattle;

@@ -1,6 +1,7 @@
 // The game's answers to the field world and its scripts.
 #include "game/TGameFieldLinks.h"
 
+#include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
 #include "context/TGameServices.h"
 #include "field/TLcfgCharacter.h"
@@ -181,6 +182,12 @@ bool TGameFieldLinks::MessageShown() {
 
 std::unique_ptr<TLcfgFieldScripter> TGameFieldLinks::NewParallelScripter() {
     return std::make_unique<TParallelScripter>(game_);
+}
+
+void TGameFieldLinks::StartBattle(const TLcfgBattleRequest& request) {
+    if (auto* battle = dynamic_cast<TLcfBattleScene*>(game_.scene(scBattle))) {
+        battle->Prepare(request);
+    }
 }
 
 bool TGameFieldLinks::TestPlay() {

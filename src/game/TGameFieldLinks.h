@@ -51,6 +51,8 @@ public:
     bool TestPlay() override;
     // The weather, whole-screen animations and pictures that move with the map follow it.
     void CameraScrolled(int32_t dx, int32_t dy) override;
+    // The battle scene takes the encounter's request.
+    void StartBattle(const TLcfgBattleRequest& request) override;
 
 private:
     TGameContext& game_;

@@ -60,7 +60,6 @@ TLcfgSaveData::TLcfgSaveData(TGameContext& game)
       panorama(parts_->panorama),
       commonEvents(parts_->commonEvents),
       game_(game),
-      links_(std::make_unique<TLcfgFieldLinks>()),
       scenes_(std::make_unique<TSceneRequests>(game)) {
     Attach(game);
     // What the skill and item rules ask of the field, answered by the field state held here: the

@@ -70,7 +70,7 @@ public:
     // What the state asks of the field world and the message pool, filled in by their owners.
     TStateHooks hooks;
 
-    // What the field world asks of the rest of the game.
+    // What the field world asks of the rest of the game; installed with the game context.
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links);
 

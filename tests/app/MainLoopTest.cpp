@@ -8,6 +8,8 @@
 #include "../support/TTempFolder.h"
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
+#include "battle/TLcfBattleScene.h"
+#include "data/TLcfDataBase.h"
 #include "graphics/TVeloraBoard.h"
 #include "platform/headless/THeadlessPlatform.h"
 #include "state/TLcfgSystem.h"
@@ -163,6 +165,26 @@ TEST_F(MainLoopTest, BattleTestNeedsANumericTroop) {
                                  }));
                   }),
               0);
+}
+
+TEST_F(MainLoopTest, ABattleTestHandsItsTroopAndBackdropToTheBattleScene) {
+    TLcfDataBase db;
+    db.LoadFromFile((game / "ZAN_RT.ldb").string());
+    db.system.battleTestBackground = "Dunes";
+    db.SaveToFile((game / "ZAN_RT.ldb").string());
+    // The battle scene does not end its battle yet: the run ends with its frames.
+    EXPECT_EQ(Run({"BattleTest", "a", "b", "+12", "--frames", "40"}, "", [](TFormLcfGameMain&) {}),
+              0);
+    const auto* battle = dynamic_cast<const TLcfBattleScene*>(form->context().scene(scBattle));
+    ASSERT_NE(battle, nullptr);
+    const TLcfgBattleRequest& request = battle->request();
+    EXPECT_EQ(request.troopId, 12);
+    EXPECT_EQ(request.backdrop, "Dunes");
+    EXPECT_TRUE(request.canEscape);
+    EXPECT_FALSE(request.defeatContinues);
+    EXPECT_FALSE(request.firstStrike);
+    EXPECT_FALSE(request.result.IsSet());
+    EXPECT_EQ(form->context().state().system.sceneNumber, scBattle);
 }
 
 TEST_F(MainLoopTest, AFileDueAfterTheRunEndedIsReported) {

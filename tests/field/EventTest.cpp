@@ -16,6 +16,7 @@ namespace {
 class TCountingLinks : public TLcfgFieldLinks {
 public:
     std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
+    void StartBattle(const TLcfgBattleRequest&) override {}
 
     int steps = 0;
     std::vector<int32_t> owners;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "battle/TLcfBattleScene.h"
 #include "field/TLcfgFieldLinks.h"
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
@@ -43,18 +44,44 @@ TEST(Party, EncounterTroopsFromTheMapAndItsAreasOnThisTerrain) {
     f.tree.ById(1).backgroundName = "Plains";
     f.tree.treeOrder.push_back(5);
     auto test = f.Start("troops");
+    TLcfBattleScene battle(test->game());
+    test->game().SetScene(scBattle, &battle);
     TLcfgParty& party = test->game().state().party;
     party.StartEncounterBattle();
-    TLcfgFieldLinks& links = test->game().state().links();
-    ASSERT_TRUE(links.battleRequested);
-    EXPECT_EQ(links.battle.troopId, 3);
-    EXPECT_EQ(links.battle.background, "Plains");
+    const TLcfgBattleRequest& request = battle.request();
+    EXPECT_EQ(request.troopId, 3);
+    EXPECT_EQ(request.backdrop, "Plains");
+    // An encounter may always be fled, a defeat ends the game, and nobody waits for the result.
+    EXPECT_TRUE(request.canEscape);
+    EXPECT_FALSE(request.defeatContinues);
+    EXPECT_FALSE(request.result.IsSet());
     EXPECT_EQ(test->game().state().system.sceneNumber, scBattle);
     // Outside the area only troop 2 is listed, and it avoids this terrain.
-    links.battleRequested = false;
+    battle.Reset();
+    test->game().state().system.sceneNumber = scField;
     party.x = 4;
     party.StartEncounterBattle();
-    EXPECT_FALSE(links.battleRequested);
+    EXPECT_EQ(battle.request().troopId, 0);
+    EXPECT_EQ(test->game().state().system.sceneNumber, scField);
+}
+
+TEST(Party, AnEncounterStrikesFirstOnceInThirtyTwo) {
+    TFieldFixture f;
+    f.AddMap(1, 20, 15);
+    f.tree.start.partyMapId = 1;
+    f.db.troops.FindOrCreate(1);
+    f.tree.ById(1).encounters.FindOrCreate(1).troopId = 1;
+    auto test = f.Start("first-strike");
+    TLcfBattleScene battle(test->game());
+    test->game().SetScene(scBattle, &battle);
+    int firstStrikes = 0;
+    for (int i = 0; i < 3200; ++i) {
+        test->game().state().party.StartEncounterBattle();
+        if (battle.request().firstStrike) ++firstStrikes;
+    }
+    // 100 expected; the bounds are three standard deviations (about 10) either side.
+    EXPECT_GE(firstStrikes, 70);
+    EXPECT_LE(firstStrikes, 130);
 }
 
 TEST(Party, ArrivalTakesInheritedPlaceSettings) {

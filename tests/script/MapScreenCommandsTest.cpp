@@ -4,6 +4,7 @@
 
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
+#include "battle/TLcfBattleScene.h"
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgTeleport.h"
@@ -162,15 +163,50 @@ TEST(MapScreenCommands, PicturesAndPermissions) {
     EXPECT_EQ(escape.switchId, 9);
 }
 
-TEST(MapScreenCommands, ShopAndBattleWithoutTheirScenesEndAsLeftAlone) {
+TEST(MapScreenCommands, ShopWithoutItsSceneEndsAsLeftAlone) {
     TCommandGame g;
     g.Run({10720, 0, {0, 1, 0, 0, 7, 8}});
     EXPECT_EQ(g.game().state().scenes().shop.items, (std::vector<int32_t>{7, 8}));
     EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);  // did not trade
-    g.Run({10710, 0, {0, 3, 0, 1, 0, 0}});
-    EXPECT_EQ(g.game().state().scenes().battle.troopId, 3);
-    EXPECT_EQ(g.game().state().scripter.endOnEscape, 1);
-    EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);  // escaped
+}
+
+TEST(MapScreenCommands, TheBattleSceneTakesTheBattleCommandsRequest) {
+    const struct {
+        const char* name;
+        TLineRow line;
+        int32_t troop;
+        const char* backdrop;
+        bool canEscape, defeatContinues, firstStrike;
+        uint8_t endOnEscape;
+    } cases[] = {
+        {"troop given", {10710, 0, {0, 3, 0, 1, 0, 0}}, 3, "Sky", true, false, false, 1},
+        {"troop from variable 5", {10710, 0, {1, 5, 0, 0, 0, 0}}, 9, "Sky", false, false, false, 0},
+        {"no troop", {10710, 0, {2, 5, 0, 0, 0, 0}}, 0, "Sky", false, false, false, 0},
+        {"backdrop named", {10710, 0, {0, 3, 1, 2, 1, 1}, "Cave"}, 3, "Cave", true, true, true, 0},
+        {"first strike 2", {10710, 0, {0, 3, 0, 0, 2, 2}}, 3, "Sky", false, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCommandGame g;
+        TLcfBattleScene battle(g.game());
+        g.game().SetScene(scBattle, &battle);
+        g.game().state().system.battleBackgroundOverride = "Sky";
+        SetVariable(g.game(), 5, 9);
+        g.Run(c.line);
+        const TLcfgBattleRequest& request = battle.request();
+        EXPECT_EQ(request.troopId, c.troop);
+        EXPECT_EQ(request.backdrop, c.backdrop);
+        EXPECT_EQ(request.canEscape, c.canEscape);
+        EXPECT_EQ(request.defeatContinues, c.defeatContinues);
+        EXPECT_EQ(request.firstStrike, c.firstStrike);
+        EXPECT_FALSE(request.skipReturnFade);
+        EXPECT_EQ(g.game().state().scripter.endOnEscape, c.endOnEscape);
+        // The result goes to the branch byte of the command's indent: escaped, until battles
+        // are fought.
+        ASSERT_TRUE(request.result.IsSet());
+        EXPECT_EQ(request.result.Read(), 1);
+        EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);
+    }
 }
 
 }  // namespace

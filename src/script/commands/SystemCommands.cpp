@@ -14,6 +14,7 @@
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptWorld.h"
 #include "script/commands/TSceneRequests.h"
+#include "state/TLcfgBattleRequest.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
@@ -64,21 +65,22 @@ void CmdScreenTransition(TScriptCall& call) {
 void CmdStartBattle(TScriptCall& call) {
     TGameContext& game = call.game;
     TLcfgSaveData& state = game.state();
-    TBattleCall battle;
+    TLcfgBattleRequest battle;
     battle.troopId = call.P(0) == 0 ? call.P(1) : call.P(0) == 1 ? Variable(game, call.P(1)) : 0;
     if (call.P(2) == 1) {
-        battle.background = call.line.text;
+        battle.backdrop = call.line.text;
     } else if (!state.system.battleBackgroundOverride.empty()) {
-        battle.background = state.system.battleBackgroundOverride;
+        battle.backdrop = state.system.battleBackgroundOverride;
     } else if (const TLcfGroundItem* t =
                    game.database().terrains.FindById(state.party.TerrainId())) {
-        battle.background = t->battleBackground;
+        battle.backdrop = t->battleBackground;
     }
-    battle.escapeAllowed = call.P(3) > 0;
+    battle.canEscape = call.P(3) > 0;
     battle.defeatContinues = call.P(4) > 0;
-    battle.firstStrike = call.P(5);
+    battle.firstStrike = call.P(5) != 0;
+    battle.result = call.frame.SlotOf(call.line.indent);
     call.scripter.endOnEscape = call.P(3) == 1 ? 1 : 0;
-    state.scenes().StartBattle(battle, call.frame.SlotOf(call.line.indent));
+    state.scenes().StartBattle(battle);
 }
 
 void CmdOpenShop(TScriptCall& call) {

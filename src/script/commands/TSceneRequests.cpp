@@ -1,6 +1,7 @@
 // The scene requests of a game whose scenes do not answer them: the state part is done here.
 #include "script/commands/TSceneRequests.h"
 
+#include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
 #include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
@@ -78,10 +79,13 @@ void TSceneRequests::PlayMovie(const std::string& file, int32_t, int32_t, int32_
 }
 
 // Until the battle, shop and name-entry scenes answer, each call ends at once as a scene left
-// without acting does: the battle escaped, nothing traded, the name kept.
-void TSceneRequests::StartBattle(const TBattleCall& call, const TBranchSlot& result) {
-    battle = call;
-    result.Write(1);
+// without acting does: the battle escaped, nothing traded, the name kept. The battle scene
+// already holds the request it will fight by.
+void TSceneRequests::StartBattle(const TLcfgBattleRequest& request) {
+    if (auto* battle = dynamic_cast<TLcfBattleScene*>(game_.scene(scBattle))) {
+        battle->Prepare(request);
+    }
+    request.result.Write(1);
 }
 
 void TSceneRequests::OpenShop(const TShopCall& call, const TBranchSlot& result) {

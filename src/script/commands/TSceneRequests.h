@@ -8,21 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "script/TLcfgScriptData.h"
+#include "state/TBranchSlot.h"
 
 namespace zan {
 
 class TGameContext;
 class TLcfFieldScene;
+struct TLcfgBattleRequest;
 
 // What a scene call hands to its scene.
-struct TBattleCall {
-    int32_t troopId = 0;
-    std::string background;
-    bool escapeAllowed = false;
-    bool defeatContinues = false;
-    int32_t firstStrike = 0;
-};
 struct TShopCall {
     int32_t kind = 0;
     int32_t wording = 0;
@@ -56,7 +50,7 @@ public:
     virtual void PlayMovie(const std::string& file, int32_t x, int32_t y, int32_t w, int32_t h);
 
     // Scene calls: the data goes to the scene; it writes its result case into the result slot.
-    virtual void StartBattle(const TBattleCall& call, const TBranchSlot& result);
+    virtual void StartBattle(const TLcfgBattleRequest& request);
     virtual void OpenShop(const TShopCall& call, const TBranchSlot& result);
     virtual void OpenNameEntry(const TNameCall& call);
     virtual void OpenSaveScreen();
@@ -65,7 +59,6 @@ public:
     // The last requests, for scenes that read them and for tests.
     bool teleportRequested = false;
     int32_t teleportMap = 0, teleportX = 0, teleportY = 0;
-    TBattleCall battle;
     TShopCall shop;
     TNameCall nameEntry;
     std::string movie;
