@@ -1,6 +1,9 @@
 // The field scene.
 #include "field/TLcfFieldScene.h"
 
+#include "battle/TLcfBattleScene.h"
+#include "battle/TLcfgPartyInfo.h"
+#include "battle/TLcfgPlayerItem.h"
 #include "field/FieldWorld.h"
 #include "script/TGameContext.h"
 #include "script/TScriptState.h"
@@ -11,8 +14,8 @@ namespace zan {
 
 namespace {
 
-// The field's frame meets the message window, the interpreter, the screen effects and the
-// pictures here; the timer joins the same way when it exists (it does nothing yet).
+// The field's frame meets the message window, the interpreter, the timer, the screen effects and
+// the pictures here.
 struct TFieldSeams {
     static TLcfMessageWindow& Message(TGameContext& g) { return g.messageWindow(); }
     static bool MessageWindowClosing(TGameContext& g) { return Message(g).IsClosing(); }
@@ -23,7 +26,7 @@ struct TFieldSeams {
         return Message(g).closeCounter == 7;
     }
     static void UpdateMessageWindow(TGameContext& g) { Message(g).Update(); }
-    static void UpdateTimer(TGameContext&) {}
+    static void UpdateTimer(TGameContext& g) { g.state().partyInfo.tickTimer(); }
     static void UpdateScreenEffects(TGameContext& g) { g.state().screen.Update(); }
     static void UpdatePictures(TGameContext& g) { g.state().pictures.UpdateAll(); }
     static void StepInterpreter(TGameContext& g) { g.state().scripter.Step(g); }
@@ -33,13 +36,30 @@ struct TFieldSeams {
         g.state().pictures.DrawAll(g.board(), screen);
         Message(g).Draw();
     }
+    // At the top left, unless the message window stands at the top: then at the bottom left.
+    static void DrawTimer(TGameContext& g) {
+        const TLcfgPartyInfo& party = g.state().partyInfo;
+        if (!party.timerVisible) return;
+        const int y = Message(g).effectivePosition == 0 ? 220 : 4;
+        g.state().system.systemGraphic().DrawTimer(g.board(), 4, y, party.timerFrames);
+    }
     static void MapChanged(TGameContext& g) {
         g.state().screen.Flash(0, 0, 0, 0, 0);
         g.state().screen.StopMapAnimation();
         g.state().pictures.EraseAll();
     }
-    static void RecoverParty(TGameContext&) {}
-    static bool PartyAllDown(TGameContext&) { return false; }
+    static void RecoverParty(TGameContext& g) {
+        TLcfgPartyInfo& party = g.state().partyInfo;
+        for (int32_t i = 0; i < party.memberCount(); ++i) party.memberAt(i)->fullRecovery();
+    }
+    // An empty party is not a fallen one.
+    static bool PartyAllDown(TGameContext& g) {
+        const TLcfgPartyInfo& party = g.state().partyInfo;
+        for (int32_t i = 0; i < party.memberCount(); ++i) {
+            if (party.memberAt(i)->isAlive()) return false;
+        }
+        return party.memberCount() > 0;
+    }
     static void ClearFace(TGameContext& g) { zan::ClearFace(g); }
 };
 
@@ -106,6 +126,7 @@ void TLcfFieldScene::Draw() {
     renderer_.shakeY = screen.ShakeY();
     renderer_.Draw();
     TFieldSeams::DrawEffectsPicturesAndMessage(game());
+    TFieldSeams::DrawTimer(game());
 }
 
 void TLcfFieldScene::RequestTeleport(std::int32_t map, std::int32_t x, std::int32_t y) {
@@ -161,9 +182,13 @@ void TLcfFieldScene::StartBattle() {
     system.PlaySystemSound(skBattleStart);
     system.PlayMusic(system.SystemMusic(mkBattle));
     TFieldSeams::ClearFace(g);
-    // The battle scene learns whether the screen was dark when it joins; the flash shows only
-    // on a lit screen.
-    if (g.board().brightness() != 0) Flash();
+    // A battle begun on a dark screen leaves it dark when it ends; the flash shows only on a lit
+    // screen.
+    const bool dark = g.board().brightness() == 0;
+    if (auto* battle = dynamic_cast<TLcfBattleScene*>(g.scene(scBattle))) {
+        battle->SetSkipReturnFade(dark);
+    }
+    if (!dark) Flash();
     EraseScreen(system.Transition(tkBattleStartErase));
     system.sceneNumber = scBattle;
 }
