@@ -11,7 +11,7 @@
 #include "core/TUserSettings.h"
 #include "core/TVeloraDraw.h"
 #include "game/TGame.h"
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 
 namespace zan {
 

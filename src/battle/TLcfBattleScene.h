@@ -1,7 +1,7 @@
 // The battle scene: the party against a troop of monsters, turn by turn.
 #pragma once
 
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 #include "state/TLcfgBattleRequest.h"
 
 namespace zan {

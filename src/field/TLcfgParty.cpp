@@ -631,7 +631,6 @@ void TLcfgParty::StartEncounterBattle() {
     request.defeatContinues = false;
     request.firstStrike = game().random().Next(32) == 0;
     state.links().StartBattle(request);
-    state.system.sceneNumber = scBattle;
 }
 
 }  // namespace zan

@@ -1,6 +1,8 @@
 // The game's answers to the field world and its scripts.
 #include "game/TGameFieldLinks.h"
 
+#include <stdexcept>
+
 #include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
 #include "context/TGameServices.h"
@@ -185,9 +187,11 @@ std::unique_ptr<TLcfgFieldScripter> TGameFieldLinks::NewParallelScripter() {
 }
 
 void TGameFieldLinks::StartBattle(const TLcfgBattleRequest& request) {
-    if (auto* battle = dynamic_cast<TLcfBattleScene*>(game_.scene(scBattle))) {
-        battle->Prepare(request);
-    }
+    auto* battle = dynamic_cast<TLcfBattleScene*>(game_.scene(scBattle));
+    auto* field = dynamic_cast<TLcfFieldScene*>(game_.scene(scField));
+    if (!battle || !field) throw std::logic_error("a battle starts from the field scene");
+    battle->Prepare(request);
+    field->StartBattle();
 }
 
 bool TGameFieldLinks::TestPlay() {

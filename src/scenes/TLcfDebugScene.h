@@ -1,7 +1,7 @@
 // The debug scene of test play: switches and variables.
 #pragma once
 
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 
 namespace zan {
 

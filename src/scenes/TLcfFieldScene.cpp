@@ -2,6 +2,7 @@
 #include "scenes/TLcfFieldScene.h"
 
 #include "audio/Melvox.h"
+#include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
 #include "core/TVeloraDraw.h"
 #include "data/TLcfMusic.h"
@@ -10,6 +11,8 @@
 #include "field/TLcfgMap.h"
 #include "field/TLcfgPanorama.h"
 #include "field/TLcfgParty.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "party/TScriptState.h"
 #include "platform/IPlatform.h"
 #include "platform/TKey.h"
@@ -24,37 +27,13 @@ namespace zan {
 
 namespace {
 
-// The field's frame meets the message window, the interpreter, the screen effects and the
-// pictures here; the timer joins the same way when it exists (it does nothing yet).
-struct TFieldSeams {
-    static TLcfMessageWindow& Message(TGameContext& g) { return g.messageWindow(); }
-    static bool MessageWindowClosing(TGameContext& g) { return Message(g).IsClosing(); }
-    static void ClearMessageReuse(TGameContext& g) { Message(g).reused = false; }
-    static void CloseMessageWindow(TGameContext& g) { Message(g).Close(); }
-    static bool MessageWindowShown(TGameContext& g) { return Message(g).IsShown(); }
-    static bool MessageWindowAtSeventhClosingFrame(TGameContext& g) {
-        return Message(g).closeCounter == 7;
+// Nobody of the party can fight on; an empty party is not a fallen one.
+bool PartyAllDown(const TLcfgPartyInfo& party) {
+    for (int32_t i = 0; i < party.memberCount(); ++i) {
+        if (party.memberAt(i)->isAlive()) return false;
     }
-    static void UpdateMessageWindow(TGameContext& g) { Message(g).Update(); }
-    static void UpdateTimer(TGameContext&) {}
-    static void UpdateScreenEffects(TGameContext& g) { g.state().screen.Update(); }
-    static void UpdatePictures(TGameContext& g) { g.state().pictures.UpdateAll(); }
-    static void StepInterpreter(TGameContext& g) { g.state().scripter.Step(g); }
-    static void DrawEffectsPicturesAndMessage(TGameContext& g) {
-        TLcfgScreen& screen = g.state().screen;
-        screen.DrawWeather(g.board());
-        g.state().pictures.DrawAll(g.board(), screen);
-        Message(g).Draw();
-    }
-    static void MapChanged(TGameContext& g) {
-        g.state().screen.Flash(0, 0, 0, 0, 0);
-        g.state().screen.StopMapAnimation();
-        g.state().pictures.EraseAll();
-    }
-    static void RecoverParty(TGameContext&) {}
-    static bool PartyAllDown(TGameContext&) { return false; }
-    static void ClearFace(TGameContext& g) { zan::ClearFace(g); }
-};
+    return party.memberCount() > 0;
+}
 
 }  // namespace
 
@@ -90,16 +69,17 @@ void TLcfFieldScene::Update() {
         FadeIn(10);
         entered = true;
     }
-    if (TFieldSeams::MessageWindowClosing(g)) TFieldSeams::ClearMessageReuse(g);
+    TLcfMessageWindow& window = g.messageWindow();
+    if (window.IsClosing()) window.reused = false;
     UpdateFieldCharacters(g);
-    TFieldSeams::UpdateMessageWindow(g);
-    TFieldSeams::UpdateTimer(g);
-    TFieldSeams::UpdateScreenEffects(g);
-    TFieldSeams::UpdatePictures(g);
-    TFieldSeams::StepInterpreter(g);
+    window.Update();
+    g.state().partyInfo.tickTimer();
+    g.state().screen.Update();
+    g.state().pictures.UpdateAll();
+    g.state().scripter.Step(g);
     g.state().panorama.Step();
     ExecuteTeleport();
-    if (TFieldSeams::MessageWindowAtSeventhClosingFrame(g)) forceDrawNextFrame = true;
+    if (window.closeCounter == 7) forceDrawNextFrame = true;
     if (system.sceneNumber != scField) {
         FadeOut(10);
         entered = false;
@@ -110,7 +90,8 @@ void TLcfFieldScene::Update() {
 
 void TLcfFieldScene::Draw() {
     forceDrawNextFrame = false;
-    const TLcfgScreen& screen = game().state().screen;
+    TGameContext& g = game();
+    TLcfgScreen& screen = g.state().screen;
     renderer_.toneRed = screen.TintRed();
     renderer_.toneGreen = screen.TintGreen();
     renderer_.toneBlue = screen.TintBlue();
@@ -118,7 +99,16 @@ void TLcfFieldScene::Draw() {
     renderer_.shakeX = screen.ShakeX();
     renderer_.shakeY = screen.ShakeY();
     renderer_.Draw();
-    TFieldSeams::DrawEffectsPicturesAndMessage(game());
+    screen.DrawWeather(g.board());
+    g.state().pictures.DrawAll(g.board(), screen);
+    TLcfMessageWindow& window = g.messageWindow();
+    window.Draw();
+    // At the top left, unless the message window stands at the top: then at the bottom left.
+    const TLcfgPartyInfo& party = g.state().partyInfo;
+    if (party.timerVisible) {
+        const int y = window.effectivePosition == 0 ? 220 : 4;
+        g.state().system.systemGraphic().DrawTimer(g.board(), 4, y, party.timerFrames);
+    }
 }
 
 void TLcfFieldScene::RequestTeleport(std::int32_t map, std::int32_t x, std::int32_t y) {
@@ -132,7 +122,7 @@ void TLcfFieldScene::ExecuteTeleport() {
     TGameContext& g = game();
     TLcfgParty& party = g.state().party;
     if (!teleportRequested || party.leaving) return;
-    TFieldSeams::CloseMessageWindow(g);
+    g.messageWindow().Close();
     const bool dark = g.board().brightness() == 0;
     TLcfgSystem& system = g.state().system;
     const int erase = system.Transition(tkTeleportErase);
@@ -144,7 +134,11 @@ void TLcfFieldScene::ExecuteTeleport() {
         teleportRequested = false;
         const std::int32_t oldMap = party.mapId;
         party.SetPosition(teleportMap, teleportX, teleportY);
-        if (party.mapId != oldMap) TFieldSeams::MapChanged(g);
+        if (party.mapId != oldMap) {
+            g.state().screen.Flash(0, 0, 0, 0, 0);
+            g.state().screen.StopMapAnimation();
+            g.state().pictures.EraseAll();
+        }
         if (g.board().brightness() == 0) party.ResetAnimation();
         RefreshAfterTeleport();
         g.draw().PumpMessages();
@@ -166,17 +160,21 @@ void TLcfFieldScene::RefreshAfterTeleport() {
 void TLcfFieldScene::StartBattle() {
     TGameContext& g = game();
     TLcfgSystem& system = g.state().system;
-    TFieldSeams::CloseMessageWindow(g);
+    g.messageWindow().Close();
     if (system.Transition(tkTeleportErase) != 20) g.state().party.ResetAnimation();
     FrameStep();
     system.preBattleMusic.Assign(system.currentMusic);
     MelvoxStopSound(g.audio());
     system.PlaySystemSound(skBattleStart);
     system.PlayMusic(system.SystemMusic(mkBattle));
-    TFieldSeams::ClearFace(g);
-    // The battle scene learns whether the screen was dark when it joins; the flash shows only
-    // on a lit screen.
-    if (g.board().brightness() != 0) Flash();
+    ClearFace(g);
+    // A battle begun on a dark screen leaves it dark when it ends; the flash shows only on a lit
+    // screen.
+    const bool dark = g.board().brightness() == 0;
+    if (auto* battle = dynamic_cast<TLcfBattleScene*>(g.scene(scBattle))) {
+        battle->SetSkipReturnFade(dark);
+    }
+    if (!dark) Flash();
     EraseScreen(system.Transition(tkBattleStartErase));
     system.sceneNumber = scBattle;
 }
@@ -187,11 +185,12 @@ void TLcfFieldScene::InnSequence() {
     TLcfMusic kept;
     kept.Assign(system.currentMusic);
     system.FadeOutMusic(800);
-    TFieldSeams::CloseMessageWindow(g);
+    g.messageWindow().Close();
     g.state().party.ResetAnimation();
     FadeOut(3);
     system.PlayMusic(system.SystemMusic(mkInn));
-    TFieldSeams::RecoverParty(g);
+    TLcfgPartyInfo& party = g.state().partyInfo;
+    for (int32_t i = 0; i < party.memberCount(); ++i) party.memberAt(i)->fullRecovery();
     for (int frame = 0; frame < 600; ++frame) {
         if (!MelvoxGetMusicPlaying(g.audio()) || MelvoxGetMusicLooping(g.audio())) break;
         g.draw().Present();
@@ -203,11 +202,11 @@ void TLcfFieldScene::InnSequence() {
 
 void TLcfFieldScene::CheckGameOver() {
     TGameContext& g = game();
-    if (!TFieldSeams::PartyAllDown(g)) return;
+    if (!PartyAllDown(g.state().partyInfo)) return;
     TLcfgSystem& system = g.state().system;
     if (system.sceneNumber == scField) {
-        TFieldSeams::CloseMessageWindow(g);
-        while (TFieldSeams::MessageWindowShown(g)) {
+        g.messageWindow().Close();
+        while (g.messageWindow().IsShown()) {
             Update();
             FrameStep();
         }

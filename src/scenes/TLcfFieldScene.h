@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "field/TLcfMapRenderer.h"
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 
 namespace zan {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "scene/TLcfScene.h"
 #include "scenes/TLcfMenuWindows.h"
-#include "scenes/TLcfScene.h"
 #include "ui/window/TLcfCommandWindow.h"
 #include "ui/window/TLcfGoldWindow.h"
 #include "ui/window/TLcfHelpWindow.h"

@@ -1,7 +1,7 @@
 // The name-entry scene: renaming an actor.
 #pragma once
 
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 
 namespace zan {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "scene/TLcfScene.h"
 #include "scenes/TLcfSaveFileWindow.h"
-#include "scenes/TLcfScene.h"
 #include "ui/TLcfWindow.h"
 
 namespace zan {

@@ -1,7 +1,7 @@
 // The shop scene: buying and selling.
 #pragma once
 
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 
 namespace zan {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "graphics/TVeloraSheet.h"
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 #include "ui/window/TLcfCommandWindow.h"
 
 namespace zan {

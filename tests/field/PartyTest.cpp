@@ -2,7 +2,10 @@
 // camera's pan, the menu request and the vehicles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FieldFixture.h"
+#include "TRecordingFieldLinks.h"
 #include "battle/TLcfBattleScene.h"
 #include "field/TLcfgFieldLinks.h"
 #include "field/TLcfgMap.h"
@@ -44,25 +47,23 @@ TEST(Party, EncounterTroopsFromTheMapAndItsAreasOnThisTerrain) {
     f.tree.ById(1).backgroundName = "Plains";
     f.tree.treeOrder.push_back(5);
     auto test = f.Start("troops");
-    TLcfBattleScene battle(test->game());
-    test->game().SetScene(scBattle, &battle);
+    auto links = std::make_unique<TRecordingFieldLinks>();
+    const std::vector<TLcfgBattleRequest>& battles = links->battles;
+    test->game().state().SetLinks(std::move(links));
     TLcfgParty& party = test->game().state().party;
     party.StartEncounterBattle();
-    const TLcfgBattleRequest& request = battle.request();
-    EXPECT_EQ(request.troopId, 3);
-    EXPECT_EQ(request.backdrop, "Plains");
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].troopId, 3);
+    EXPECT_EQ(battles[0].backdrop, "Plains");
     // An encounter may always be fled, a defeat ends the game, and nobody waits for the result.
-    EXPECT_TRUE(request.canEscape);
-    EXPECT_FALSE(request.defeatContinues);
-    EXPECT_FALSE(request.result.IsSet());
-    EXPECT_EQ(test->game().state().system.sceneNumber, scBattle);
+    EXPECT_TRUE(battles[0].canEscape);
+    EXPECT_FALSE(battles[0].defeatContinues);
+    EXPECT_FALSE(battles[0].result.IsSet());
+    EXPECT_FALSE(party.encounterPending);
     // Outside the area only troop 2 is listed, and it avoids this terrain.
-    battle.Reset();
-    test->game().state().system.sceneNumber = scField;
     party.x = 4;
     party.StartEncounterBattle();
-    EXPECT_EQ(battle.request().troopId, 0);
-    EXPECT_EQ(test->game().state().system.sceneNumber, scField);
+    EXPECT_EQ(battles.size(), 1u);
 }
 
 TEST(Party, AnEncounterStrikesFirstOnceInThirtyTwo) {
@@ -72,13 +73,13 @@ TEST(Party, AnEncounterStrikesFirstOnceInThirtyTwo) {
     f.db.troops.FindOrCreate(1);
     f.tree.ById(1).encounters.FindOrCreate(1).troopId = 1;
     auto test = f.Start("first-strike");
-    TLcfBattleScene battle(test->game());
-    test->game().SetScene(scBattle, &battle);
-    int firstStrikes = 0;
-    for (int i = 0; i < 3200; ++i) {
-        test->game().state().party.StartEncounterBattle();
-        if (battle.request().firstStrike) ++firstStrikes;
-    }
+    auto links = std::make_unique<TRecordingFieldLinks>();
+    const std::vector<TLcfgBattleRequest>& battles = links->battles;
+    test->game().state().SetLinks(std::move(links));
+    for (int i = 0; i < 3200; ++i) test->game().state().party.StartEncounterBattle();
+    ASSERT_EQ(battles.size(), 3200u);
+    const auto firstStrikes =
+        std::count_if(battles.begin(), battles.end(), [](const auto& b) { return b.firstStrike; });
     // 100 expected; the bounds are three standard deviations (about 10) either side.
     EXPECT_GE(firstStrikes, 70);
     EXPECT_LE(firstStrikes, 130);

@@ -10,11 +10,15 @@
 #include "TTempFolder.h"
 #include "TTestGame.h"
 #include "core/VeloraExceptions.h"
+#include "field/FieldWorld.h"
 #include "field/TLcfgParty.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfGameOverScene.h"
 #include "scenes/TLcfTitleScene.h"
 #include "state/TLcfgSystem.h"
+#include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
 namespace {
@@ -93,6 +97,58 @@ TEST_F(ScenesTest, NewGameEntersTheFieldAtTheStartAndTheHeroWalks) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_GT(g.state().party.x, 8);
     ExpectGolden(g.board(), "field", "field_walked");
+}
+
+// The board's colour of a 0xRRGGBB colour at full brightness (5-6-5).
+std::uint16_t BoardColor(std::uint32_t rgb) {
+    return static_cast<std::uint16_t>((rgb >> 19) << 11 | ((rgb >> 10) & 0x3F) << 5 |
+                                      ((rgb >> 3) & 0x1F));
+}
+
+// The fixture's timer cells for "12:34" (digits 1 and 2, the colon, 3 and 4) at (x, y).
+bool ShowsTwelveThirtyFour(const TVeloraBoard& board, int x, int y) {
+    const int cells[5] = {1, 2, 10, 3, 4};
+    for (int k = 0; k < 5; ++k) {
+        if (board.Row(y + 8)[x + 8 * k + 3] != BoardColor(FixtureTimerColor(cells[k])))
+            return false;
+    }
+    return true;
+}
+
+TEST_F(ScenesTest, TheTimerShowsInTheCornerAwayFromTheMessageWindow) {
+    const struct {
+        const char* name;
+        bool visible;
+        int window;  // -1 none, else its position: 0 top, 1 middle, 2 bottom
+        bool atTop;  // at (4, 4); else at (4, 220)
+    } cases[] = {
+        {"no window", true, -1, true},           {"window at the top", true, 0, false},
+        {"window in the middle", true, 1, true}, {"window at the bottom", true, 2, true},
+        {"timer hidden", false, -1, false},
+    };
+    TGameContext& g = game.game();
+    g.state().ResetAll();
+    PlacePartyAtStart(g);
+    g.state().system.sceneNumber = scField;
+    TLcfMessageWindow& window = g.messageWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.Hide();
+        if (c.window >= 0) {
+            SetScriptMessageOptions(g, {.transparent = 0,
+                                        .position = c.window,
+                                        .autoPosition = false,
+                                        .eventsMove = false});
+            window.Prepare();
+            window.AddLine("Hi");
+        }
+        // 12 minutes 34 seconds, and one tick in the frame: the colon shows at 58 frames.
+        g.state().partyInfo.setTimer(754);
+        g.state().partyInfo.startTimer(c.visible, false);
+        Frame();
+        EXPECT_EQ(ShowsTwelveThirtyFour(g.board(), 4, 4), c.visible && c.atTop);
+        EXPECT_EQ(ShowsTwelveThirtyFour(g.board(), 4, 220), c.visible && !c.atTop);
+    }
 }
 
 TEST_F(ScenesTest, GameOverShowsItsPictureThenResets) {

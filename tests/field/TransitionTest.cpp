@@ -8,8 +8,8 @@
 
 #include "../ui/FixtureArt.h"
 #include "TTestGame.h"
-#include "scenes/TLcfScene.h"
-#include "scenes/TScreenTransition.h"
+#include "scene/TLcfScene.h"
+#include "scene/TScreenTransition.h"
 
 namespace zan {
 namespace {

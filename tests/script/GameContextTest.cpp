@@ -12,7 +12,7 @@
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
 #include "graphics/TVeloraBoard.h"
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {

@@ -23,6 +23,11 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
+std::uint32_t FixtureTimerColor(int cell) {
+    return 0xC00000u | static_cast<std::uint32_t>(20 * cell) << 8 |
+           static_cast<std::uint32_t>(250 - 20 * cell);
+}
+
 TVeloraSheet MakeFixtureSystemGraphic() {
     TVeloraSheet sheet(160, 80);
     // Palette: 1-15 wallpaper blues, 16-19 frame greys, 20-23 cursor, 24 arrows, 32 + c swatch c.
@@ -70,6 +75,14 @@ TVeloraSheet MakeFixtureSystemGraphic() {
         for (int yy = 0; yy < 16; ++yy)
             for (int xx = 0; xx < 16; ++xx)
                 sheet.Row(48 + 16 * (c / 10) + yy)[16 * (c % 10) + xx] = 32 + c;
+    // Timer digits 0 to 9 and the colon, 8 by 16 each from (32, 32): a block of colour 60 + cell.
+    for (int cell = 0; cell <= 10; ++cell) {
+        const int c = static_cast<int>(FixtureTimerColor(cell));
+        sheet.SetPaletteEntry(60 + cell, c >> 16, (c >> 8) & 0xFF, c & 0xFF);
+        for (int yy = 4; yy < 12; ++yy)
+            for (int xx = 2; xx < 6; ++xx)
+                sheet.Row(32 + yy)[32 + 8 * cell + xx] = static_cast<std::uint8_t>(60 + cell);
+    }
     // Airship shadow: a dark disc on both layers.
     for (int yy = 0; yy < 16; ++yy)
         for (int xx = 0; xx < 16; ++xx) {

@@ -2,6 +2,7 @@
 // golden-image check of the screen board.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "graphics/TVeloraBoard.h"
@@ -10,8 +11,11 @@
 namespace zan {
 
 // A 160 by 80 system graphic: a blue gradient wallpaper, a light frame, two cursor frames,
-// arrows and twenty text swatches, each in colours of its own.
+// arrows, timer digits and twenty text swatches, each in colours of its own.
 TVeloraSheet MakeFixtureSystemGraphic();
+// The colour (0xRRGGBB) of timer cell 0 to 9 (the digits) or 10 (the colon): a 4 by 8 block at
+// (2, 4) of its 8 by 16 cell.
+std::uint32_t FixtureTimerColor(int cell);
 
 // Compares the board, written as PNG, byte for byte with tests/<folder>/goldens/<name>.png of
 // the source tree; ZAN_UPDATE_GOLDENS=1 in the environment rewrites the golden instead.

@@ -1,5 +1,5 @@
 // The pixel work of the screen transitions.
-#include "scenes/TScreenTransition.h"
+#include "scene/TScreenTransition.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The scene base: frame step, fades, flash and screen transitions.
-#include "scenes/TLcfScene.h"
+#include "scene/TLcfScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
 #include "core/TVeloraDraw.h"
-#include "scenes/TScreenTransition.h"
+#include "scene/TScreenTransition.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
