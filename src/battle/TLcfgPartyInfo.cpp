@@ -184,37 +184,38 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
     if (!item) return false;
     const TLcfgSaveData& state = game_.state();
     const TLcfgSystem& system = state.system;
-    const TLcfSkillItem* skill = item->itemType == 9 ? db.skills.FindById(item->skillId) : nullptr;
+    const TLcfSkillItem* skill =
+        item->itemType == ikSkill ? db.skills.FindById(item->skillId) : nullptr;
 
     if (system.sceneNumber == scMenu) {
         switch (item->itemType) {
-            case 6:
-            case 7:
-            case 8:
+            case ikMedicine:
+            case ikBook:
+            case ikSeed:
                 return true;
-            case 10:
+            case ikSwitch:
                 return item->usableOnMap != 0;
-            case 9:
+            case ikSkill:
                 break;
             default:
                 return false;
         }
         if (!skill) return false;
         switch (skill->skillType) {
-            case 1:
+            case stTeleport:
                 return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
                        !state.hooks.HeroAboard();
-            case 2:
+            case stEscape:
                 return system.escapeAllowed && state.hooks.EscapeDestination() &&
                        !state.hooks.HeroAboard();
-            case 3:
+            case stSwitch:
                 return skill->usableOnMap != 0;
-            case 0:
+            case stNormal:
                 break;
             default:
                 return false;
         }
-        if (skill->scope <= 1) return false;
+        if (skill->TargetsEnemies()) return false;
         bool someone = false;
         for (int32_t i = 0; i < memberCount(); ++i) {
             const TLcfgPlayerItem* member = memberAt(i);
@@ -227,13 +228,13 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
     }
     if (system.sceneNumber == scBattle) {
         switch (item->itemType) {
-            case 6:
+            case ikMedicine:
                 return !item->mapOnly;
-            case 10:
+            case ikSwitch:
                 return item->usableInBattle != 0;
-            case 9:
-                return skill &&
-                       (skill->skillType == 0 || (skill->skillType == 3 && skill->usableInBattle));
+            case ikSkill:
+                return skill && (skill->skillType == stNormal ||
+                                 (skill->skillType == stSwitch && skill->usableInBattle));
         }
         return false;
     }

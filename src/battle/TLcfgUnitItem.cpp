@@ -300,16 +300,16 @@ bool TLcfgUnitItem::canUseSkill(int32_t skillId) const {
     const TLcfgSystem& system = state.system;
     if (system.sceneNumber == scMenu) {
         switch (skill.skillType) {
-            case 1:
+            case stTeleport:
                 return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
                        !state.hooks.HeroAboard();
-            case 2:
+            case stEscape:
                 return system.escapeAllowed && state.hooks.EscapeDestination() &&
                        !state.hooks.HeroAboard();
-            case 3:
+            case stSwitch:
                 return skill.usableOnMap != 0;
-            case 0: {
-                if (skill.scope < 2 || skill.scope > 4) return false;
+            case stNormal: {
+                if (skill.scope < ssUser || skill.scope > ssAllAllies) return false;
                 if (skill.affectsHp || skill.affectsSp) return true;
                 const TLcfStatus& list = game().database().conditions;
                 for (size_t i = 0; i < skill.conditions.size(); ++i) {
@@ -322,7 +322,7 @@ bool TLcfgUnitItem::canUseSkill(int32_t skillId) const {
         return false;
     }
     if (system.sceneNumber == scBattle) {
-        return skill.skillType == 0 || (skill.skillType == 3 && skill.usableInBattle);
+        return skill.skillType == stNormal || (skill.skillType == stSwitch && skill.usableInBattle);
     }
     return true;
 }
@@ -358,7 +358,7 @@ int32_t TLcfgUnitItem::skillValue(int32_t skillId, const TLcfgUnitItem& target) 
     const TLcfSkillItem& skill = game().database().skills.ById(skillId);
     int64_t v = int64_t{skill.baseValue} + int64_t{attack()} * skill.physicalRate / 20 +
                 int64_t{spirit()} * skill.magicalRate / 40;
-    if (skill.scope <= 1 && !skill.ignoresDefense) {
+    if (skill.TargetsEnemies() && !skill.ignoresDefense) {
         v -= int64_t{target.defense()} * skill.physicalRate / 40 +
              int64_t{target.spirit()} * skill.magicalRate / 80;
     }
@@ -378,9 +378,9 @@ int32_t TLcfgUnitItem::skillValue(int32_t skillId, const TLcfgUnitItem& target) 
 
 bool TLcfgUnitItem::skillWouldAffect(int32_t skillId) const {
     const TLcfSkillItem& skill = game().database().skills.ById(skillId);
-    if (skill.skillType == 3) return true;
-    if (skill.skillType != 0) return false;
-    if (skill.scope <= 1) return isAlive();
+    if (skill.skillType == stSwitch) return true;
+    if (skill.skillType != stNormal) return false;
+    if (skill.TargetsEnemies()) return isAlive();
     if (!isAlive()) return skill.HasCondition(kDeath) != 0;
     if (skill.affectsHp || skill.affectsSp || skill.affectsAttack || skill.affectsDefense ||
         skill.affectsSpirit || skill.affectsAgility) {

@@ -62,7 +62,7 @@ TEST_F(ActorTest, StatsComeFromTheLevelTableWithGainsEquipmentAndCaps) {
     r.SetStat(3, 1, 10);
     NewGame();
     TLcfgPlayerItem& a = Actor(1);
-    Item(1).itemType = 1;
+    Item(1).itemType = ikWeapon;
     Item(1).attackBonus = 20;
     Item(1).defenseBonus = -30;
     a.setEquipmentDirect(esWeapon, 1);
@@ -139,10 +139,10 @@ TEST_F(ActorTest, ANameEqualToTheDatabaseFollowsLaterRenames) {
 }
 
 TEST_F(ActorTest, EquipmentGoesThroughTheStockAndTwoHandedWeaponsTakeBothHands) {
-    Item(1).itemType = 1;
+    Item(1).itemType = ikWeapon;
     Item(1).twoHanded = 1;
-    Item(2).itemType = 2;
-    Item(3).itemType = 3;
+    Item(2).itemType = ikShield;
+    Item(3).itemType = ikArmour;
     NewGame();
     TLcfgPlayerItem& a = Actor(1);
     TLcfgPartyInfo& party = state.partyInfo;
@@ -170,7 +170,7 @@ TEST_F(ActorTest, EquipmentGoesThroughTheStockAndTwoHandedWeaponsTakeBothHands) 
 
 TEST_F(ActorTest, SlotsTakeOnlyTheirKindAndSecondWeaponsNeedTwoWeaponActors) {
     for (int32_t id = 1; id <= 5; ++id) Item(id).itemType = static_cast<uint8_t>(id);
-    Item(6).itemType = 1;
+    Item(6).itemType = ikWeapon;
     Item(6).SetActorCount(1);
     Item(6).actors[0] = 0;  // not for actor 1
     ActorRecord(2).twoWeapons = 1;
@@ -188,7 +188,7 @@ TEST_F(ActorTest, SlotsTakeOnlyTheirKindAndSecondWeaponsNeedTwoWeaponActors) {
 
 TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMonster) {
     TLcfSkillItem& heal = Skill(1);
-    heal.scope = 3;  // one ally
+    heal.scope = ssOneAlly;
     heal.affectsHp = 1;
     heal.baseValue = 100;
     heal.variance = 0;

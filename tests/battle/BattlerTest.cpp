@@ -157,7 +157,8 @@ TEST_F(BattlerTest, DamageAndSkillValuesUseIntegerStepsAndAttributeRates) {
     FlatStat(2, 4, 40);
     EXPECT_EQ(hero->physicalDamage(target), 100 / 2 - 40 / 4);
 
-    Item(1).itemType = 1;  // a weapon of attribute 1 (physical); the target's rank A doubles it
+    // A weapon of attribute 1 (physical); the target's rank A doubles it.
+    Item(1).itemType = ikWeapon;
     Item(1).SetAttributeCount(1);
     Item(1).attributes[0] = 1;
     hero->setEquipmentDirect(esWeapon, 1);
@@ -170,12 +171,12 @@ TEST_F(BattlerTest, DamageAndSkillValuesUseIntegerStepsAndAttributeRates) {
     s.physicalRate = 10;
     s.magicalRate = 20;
     s.variance = 0;
-    s.scope = 0;
+    s.scope = ssOneEnemy;
     // 10 + 100*10/20 + 80*20/40 - (40*10/40 + 40*20/80) = 10 + 50 + 40 - 20
     EXPECT_EQ(hero->skillValue(1, target), 80);
     s.ignoresDefense = 1;
     EXPECT_EQ(hero->skillValue(1, target), 100);
-    s.scope = 3;  // on an ally, never less than nothing
+    s.scope = ssOneAlly;  // on an ally, never less than nothing
     s.baseValue = -500;
     EXPECT_EQ(hero->skillValue(1, target), 0);
 }
@@ -188,7 +189,7 @@ TEST_F(BattlerTest, SkillCostsAndSealsDecideWhatCanBeUsed) {
     s.magicalRate = 0;
     hero->sp = 4;
     EXPECT_FALSE(hero->canUseSkill(1));
-    Item(2).itemType = 3;
+    Item(2).itemType = ikArmour;
     Item(2).halvesSpCost = 1;
     hero->setEquipmentDirect(esArmor, 2);
     EXPECT_EQ(hero->skillCost(1), 3);
@@ -235,8 +236,8 @@ TEST_F(BattlerTest, HitPointColoursMarkTheFallenAndTheWeak) {
 
 TEST_F(BattlerTest, TeleportAndEscapeSkillsNeedADestinationPermissionAndFeetOnTheGround) {
     state.system.sceneNumber = scMenu;
-    Skill(1).skillType = 1;  // teleport
-    Skill(2).skillType = 2;  // escape
+    Skill(1).skillType = stTeleport;
+    Skill(2).skillType = stEscape;
     EXPECT_FALSE(hero->canUseSkill(1));
     EXPECT_FALSE(hero->canUseSkill(2));
     state.teleports.SetTarget(1, 3, 4, 5, false, 0);

@@ -284,10 +284,10 @@ TEST(MenuSceneTest, EquipmentPreviewsThenEquipsOrRestores) {
     MenuWorld w;
     w.state.partyInfo.members = {1};
     TLcfItemItem& sword = w.Item(3);
-    sword.itemType = 1;
+    sword.itemType = ikWeapon;
     sword.attackBonus = 7;
     TLcfItemItem& stick = w.Item(4);
-    stick.itemType = 1;
+    stick.itemType = ikWeapon;
     stick.attackBonus = 2;
     w.state.partyInfo.addItems(3, 1);
     w.state.partyInfo.addItems(4, 1);
@@ -363,7 +363,7 @@ TEST(MenuSceneTest, SkillsFromTheListTheirCostsAndPermissions) {
          .spAfter = 47,
          .sounds = {"decision", "chime"}},
         {.what = "not enough SP", .userSp = 4, .stateAfter = kList, .spAfter = 4},
-        {.what = "aimed at an enemy", .scope = 0, .stateAfter = kList},
+        {.what = "aimed at an enemy", .scope = ssOneEnemy, .stateAfter = kList},
         {.what = "full HP is no effect",
          .targetHp = 100,
          .hpAfter = 100,
@@ -412,7 +412,7 @@ TEST(MenuSceneTest, SkillsFromTheListTheirCostsAndPermissions) {
         user.sp = c.userSp;
         if (c.halvesCost) {
             TLcfItemItem& ring = w.Item(9);
-            ring.itemType = 5;
+            ring.itemType = ikAccessory;
             ring.halvesSpCost = 1;
             user.setEquipmentDirect(esAccessory, 9);
         }

@@ -152,11 +152,11 @@ TEST_F(PartyTest, SummariesNeverFallBelowOne) {
 }
 
 TEST_F(PartyTest, ItemsAreUsableByScene) {
-    Item(1).itemType = 6;  // medicine
-    Item(2).itemType = 6;
+    Item(1).itemType = ikMedicine;
+    Item(2).itemType = ikMedicine;
     Item(2).mapOnly = 1;
-    Item(3).itemType = 10;  // switch item, map only by default
-    Item(4).itemType = 0;
+    Item(3).itemType = ikSwitch;  // map only by default
+    Item(4).itemType = ikCommon;
     struct Case {
         uint8_t scene;
         std::array<bool, 4> usable;

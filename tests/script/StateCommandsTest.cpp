@@ -25,7 +25,7 @@ public:
         db.actors.FindOrCreate(2).name = "Bo";
         TLcfItemItem& sword = db.items.FindOrCreate(1);
         sword.name = "Sword";
-        sword.itemType = 1;
+        sword.itemType = ikWeapon;
         db.items.FindOrCreate(2).name = "Potion";
         test.game().state().ResetAll();
     }

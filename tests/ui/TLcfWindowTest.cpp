@@ -193,7 +193,7 @@ TEST_F(TLcfWindowTest, PictureOfTheSkillListInTheMenu) {
         TLcfSkillItem& skill = db.skills.ById(id);
         skill.name = names[id - 1];
         skill.spCost = costs[id - 1];
-        skill.scope = 3;
+        skill.scope = ssOneAlly;
         skill.affectsHp = id != 2;  // Fire aims at nobody of the party: not usable here
         skill.description = std::string("About ") + names[id - 1] + " and more";
     }
