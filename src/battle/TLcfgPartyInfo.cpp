@@ -178,7 +178,7 @@ int32_t TLcfgPartyInfo::equippedCount(int32_t itemId) const {
     return count;
 }
 
-bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
+bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId, TUsePlace place) const {
     const TLcfDataBase& db = game_.database();
     const TLcfItemItem* item = itemId == 0 ? nullptr : db.items.FindById(itemId);
     if (!item) return false;
@@ -187,7 +187,7 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
     const TLcfSkillItem* skill =
         item->itemType == ikSkill ? db.skills.FindById(item->skillId) : nullptr;
 
-    if (system.sceneNumber == scMenu) {
+    if (place == upMap) {
         switch (item->itemType) {
             case ikMedicine:
             case ikBook:
@@ -226,17 +226,14 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
                                               [](uint8_t entry) { return entry != 0; });
         return anyCondition || skill->affectsHp || skill->affectsSp;
     }
-    if (system.sceneNumber == scBattle) {
-        switch (item->itemType) {
-            case ikMedicine:
-                return !item->mapOnly;
-            case ikSwitch:
-                return item->usableInBattle != 0;
-            case ikSkill:
-                return skill && (skill->skillType == stNormal ||
-                                 (skill->skillType == stSwitch && skill->usableInBattle));
-        }
-        return false;
+    switch (item->itemType) {
+        case ikMedicine:
+            return !item->mapOnly;
+        case ikSwitch:
+            return item->usableInBattle != 0;
+        case ikSkill:
+            return skill && (skill->skillType == stNormal ||
+                             (skill->skillType == stSwitch && skill->usableInBattle));
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/TUsePlace.h"
 #include "data/TCatalogBaseItem.h"
 #include "graphics/TVeloraSheet.h"
 
@@ -53,7 +54,7 @@ public:
     bool isOwned(int32_t itemId) const {
         return itemCount(itemId) > 0 || equippedCount(itemId) > 0;
     }
-    bool isItemUsableNow(int32_t itemId) const;
+    bool isItemUsableNow(int32_t itemId, TUsePlace place) const;
 
     // --- Money.
     void addGold(int32_t n);

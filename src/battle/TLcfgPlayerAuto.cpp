@@ -85,7 +85,7 @@ struct TRater {
     }
 
     double Skill(const TLcfSkillItem& skill) const {
-        if (!self.canUseSkill(skill.id) || skill.skillType != stNormal) return 0;
+        if (!self.canUseSkill(skill.id, upBattle) || skill.skillType != stNormal) return 0;
         auto on = [&](const TLcfgUnitItem& t) { return SkillOn(skill, t); };
         double v = 0;
         switch (skill.scope) {

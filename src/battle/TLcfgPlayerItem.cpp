@@ -283,11 +283,11 @@ int32_t TLcfgPlayerItem::weaponSpCost() const {
     return sum;
 }
 
-bool TLcfgPlayerItem::canUseItem(int32_t itemId) const {
+bool TLcfgPlayerItem::canUseItem(int32_t itemId, TUsePlace place) const {
     const TLcfItemItem* item = ItemRecord(game(), itemId);
     if (!item) return false;
     if (item->itemType != ikMedicine && !item->ActorAllowed(id)) return false;
-    return game().state().partyInfo.isItemUsableNow(itemId);
+    return game().state().partyInfo.isItemUsableNow(itemId, place);
 }
 
 // --- Experience and level.
@@ -508,7 +508,7 @@ void TLcfgPlayerItem::stepDamage() {
     const TStateHooks& hooks = game().state().hooks;
     for (const TLcfStatusItem* c : AfflictedConditions()) {
         if (c->hpStepInterval > 0 && steps % c->hpStepInterval == 0) {
-            damageHp(c->hpPerSteps, false);
+            damageHp(c->hpPerSteps, false, upMap);
             hooks.FlashScreen(31, 10, 6, 20, 10);
         }
         if (c->spStepInterval > 0 && steps % c->spStepInterval == 0) {

@@ -195,7 +195,6 @@ TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMons
     heal.magicalRate = 0;
     db.system.startParty = {1, 2};
     NewGame();
-    state.system.sceneNumber = scBattle;
     TLcfgPlayerItem& hero = Actor(1);
     std::vector<TLcfgUnitItem*> troop = {&Actor(3)};
     state.hooks.troop = [&] { return troop; };
@@ -220,7 +219,7 @@ TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMons
     EXPECT_EQ(hero.action.targetIndex, 1);
 
     Condition(2).restriction = 3;  // attacks allies at random
-    hero.addCondition(2);
+    hero.addCondition(2, upBattle);
     EXPECT_EQ(hero.action.kind, akBasic);
     EXPECT_EQ(hero.action.targetKind, tgOneMember);
     EXPECT_LT(hero.action.targetIndex, 2);
@@ -233,7 +232,7 @@ TEST_F(ActorTest, TheSavedTableKeepsTheMarkerAndGainsRecordsForNewDatabaseActors
     a.setName("Zan");
     a.gainExp(100, false);
     a.learnSkill(4);
-    a.addCondition(3);
+    a.addCondition(3, upMap);
     TWriteStream one;
     a.SaveToStream(one);
     const std::vector<uint8_t> nameChunk = {1, 1, 0x01};  // id 1, length 1, the marker

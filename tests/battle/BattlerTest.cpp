@@ -30,20 +30,20 @@ TEST_F(BattlerTest, AConditionTenPointsAboveAnotherRemovesIt) {
         Condition(2).priority = c.older;
         Condition(3).priority = c.newer;
         hero->Reset();
-        hero->addCondition(2);
-        hero->addCondition(3);
+        hero->addCondition(2, upMap);
+        hero->addCondition(3, upMap);
         EXPECT_EQ(hero->hasCondition(2), c.olderStays) << c.older << " then " << c.newer;
         EXPECT_EQ(hero->hasCondition(3), c.newerStays) << c.older << " then " << c.newer;
     }
 }
 
 TEST_F(BattlerTest, DeathTakesAllHitPointsAndItsRemovalGivesOneBack) {
-    hero->addCondition(TLcfgUnitItem::kDeath);
+    hero->addCondition(TLcfgUnitItem::kDeath, upMap);
     EXPECT_EQ(hero->hp, 0);
     EXPECT_FALSE(hero->isAlive());
     EXPECT_EQ(hero->healHp(50), 0);  // the fallen are not healed
     EXPECT_EQ(hero->hp, 0);
-    hero->removeCondition(TLcfgUnitItem::kDeath);
+    hero->removeCondition(TLcfgUnitItem::kDeath, upMap);
     EXPECT_EQ(hero->hp, 1);
 }
 
@@ -56,12 +56,12 @@ TEST_F(BattlerTest, HitAndSkillPointChangesStayInTheirBounds) {
         bool dead;
     };
     const Case cases[] = {
-        {"non-lethal damage past zero", 3, [](TLcfgPlayerItem& a) { return a.damageHp(5, false); },
-         1, 2, false},
-        {"lethal damage past zero", 3, [](TLcfgPlayerItem& a) { return a.damageHp(5, true); }, 0, 3,
-         true},
-        {"damage to the fallen", 0, [](TLcfgPlayerItem& a) { return a.damageHp(5, true); }, 0, 0,
-         false},
+        {"non-lethal damage past zero", 3,
+         [](TLcfgPlayerItem& a) { return a.damageHp(5, false, upMap); }, 1, 2, false},
+        {"lethal damage past zero", 3,
+         [](TLcfgPlayerItem& a) { return a.damageHp(5, true, upMap); }, 0, 3, true},
+        {"damage to the fallen", 0, [](TLcfgPlayerItem& a) { return a.damageHp(5, true, upMap); },
+         0, 0, false},
         {"healing past the maximum", 90, [](TLcfgPlayerItem& a) { return a.healHp(500); }, 100, 10,
          false},
         {"healing the fallen", 0, [](TLcfgPlayerItem& a) { return a.healHp(5); }, 0, 0, false},
@@ -87,7 +87,7 @@ TEST_F(BattlerTest, BonusesStayBetweenHalfAndDoubleAndHalvingConditionsHalve) {
     EXPECT_EQ(hero->attackBonus, 50);
     EXPECT_EQ(hero->attack(), 100);
     Condition(4).halvesAttack = 1;
-    hero->addCondition(4);
+    hero->addCondition(4, upMap);
     EXPECT_EQ(hero->attack(), 50);
     EXPECT_EQ(hero->defense(), hero->baseDefense());
 }
@@ -101,29 +101,28 @@ TEST_F(BattlerTest, RestrictionsDecideWhoActsAndTheTopConditionWinsTiesByHigherI
     Condition(3).restriction = 1;
     Condition(3).recoveryChance = 0;
     Condition(3).hitRate = 40;
-    hero->addCondition(2);
+    hero->addCondition(2, upMap);
     EXPECT_TRUE(hero->canAct());
     EXPECT_TRUE(hero->attacksEnemiesRandomly());
     EXPECT_FALSE(hero->isUnrestricted());
-    hero->addCondition(3);
+    hero->addCondition(3, upMap);
     EXPECT_EQ(hero->topCondition(), 3);
     EXPECT_FALSE(hero->canAct());
     EXPECT_TRUE(hero->isDownForGood());
     EXPECT_EQ(hero->hitRateFactor(), 40);
     Condition(3).recoveryChance = 10;
     EXPECT_FALSE(hero->isDownForGood());
-    hero->removeCondition(3);
-    hero->removeCondition(2);
+    hero->removeCondition(3, upMap);
+    hero->removeCondition(2, upMap);
     EXPECT_TRUE(hero->isUnrestricted());
     EXPECT_EQ(hero->hitRateFactor(), 100);
 }
 
 TEST_F(BattlerTest, TheBattleDropsAnUnusableActionWhenAConditionArrives) {
-    state.system.sceneNumber = scBattle;
     Condition(2).restriction = 1;
     hero->action.kind = akSkill;
     hero->charged = true;
-    hero->addCondition(2);
+    hero->addCondition(2, upBattle);
     EXPECT_EQ(hero->action.kind, akNone);
     EXPECT_FALSE(hero->charged);
 }
@@ -182,26 +181,25 @@ TEST_F(BattlerTest, DamageAndSkillValuesUseIntegerStepsAndAttributeRates) {
 }
 
 TEST_F(BattlerTest, SkillCostsAndSealsDecideWhatCanBeUsed) {
-    state.system.sceneNumber = scBattle;
     TLcfSkillItem& s = Skill(1);
     s.spCost = 5;
     s.physicalRate = 5;
     s.magicalRate = 0;
     hero->sp = 4;
-    EXPECT_FALSE(hero->canUseSkill(1));
+    EXPECT_FALSE(hero->canUseSkill(1, upBattle));
     Item(2).itemType = ikArmour;
     Item(2).halvesSpCost = 1;
     hero->setEquipmentDirect(esArmor, 2);
     EXPECT_EQ(hero->skillCost(1), 3);
-    EXPECT_TRUE(hero->canUseSkill(1));
-    EXPECT_FALSE(hero->canUseSkill(0));
+    EXPECT_TRUE(hero->canUseSkill(1, upBattle));
+    EXPECT_FALSE(hero->canUseSkill(0, upBattle));
 
     Condition(2).sealsPhysical = 1;
     Condition(2).physicalThreshold = 5;
-    hero->addCondition(2);
-    EXPECT_FALSE(hero->canUseSkill(1));
+    hero->addCondition(2, upBattle);
+    EXPECT_FALSE(hero->canUseSkill(1, upBattle));
     s.physicalRate = 4;
-    EXPECT_TRUE(hero->canUseSkill(1));
+    EXPECT_TRUE(hero->canUseSkill(1, upBattle));
 }
 
 TEST_F(BattlerTest, EndOfBattleKeepsOnlyConditionsThatPersistWithoutRecovery) {
@@ -210,7 +208,7 @@ TEST_F(BattlerTest, EndOfBattleKeepsOnlyConditionsThatPersistWithoutRecovery) {
     Condition(3).recoveryChance = 0;
     Condition(4).persists = 1;
     Condition(4).recoveryChance = 20;
-    for (int c : {2, 3, 4}) hero->addCondition(c);
+    for (int c : {2, 3, 4}) hero->addCondition(c, upMap);
     hero->attackBonus = 7;
     hero->charged = true;
     hero->endOfBattle();
@@ -235,23 +233,22 @@ TEST_F(BattlerTest, HitPointColoursMarkTheFallenAndTheWeak) {
 }
 
 TEST_F(BattlerTest, TeleportAndEscapeSkillsNeedADestinationPermissionAndFeetOnTheGround) {
-    state.system.sceneNumber = scMenu;
     Skill(1).skillType = stTeleport;
     Skill(2).skillType = stEscape;
-    EXPECT_FALSE(hero->canUseSkill(1));
-    EXPECT_FALSE(hero->canUseSkill(2));
+    EXPECT_FALSE(hero->canUseSkill(1, upMap));
+    EXPECT_FALSE(hero->canUseSkill(2, upMap));
     state.teleports.SetTarget(1, 3, 4, 5, false, 0);
     state.teleports.SetTarget(0, 2, 1, 1, false, 0);
-    EXPECT_TRUE(hero->canUseSkill(1));
-    EXPECT_TRUE(hero->canUseSkill(2));
+    EXPECT_TRUE(hero->canUseSkill(1, upMap));
+    EXPECT_TRUE(hero->canUseSkill(2, upMap));
     state.party.aboard = 1;
-    EXPECT_FALSE(hero->canUseSkill(1));
-    EXPECT_FALSE(hero->canUseSkill(2));
+    EXPECT_FALSE(hero->canUseSkill(1, upMap));
+    EXPECT_FALSE(hero->canUseSkill(2, upMap));
     state.party.aboard = 0;
     state.system.teleportAllowed = 0;
     state.system.escapeAllowed = 0;
-    EXPECT_FALSE(hero->canUseSkill(1));
-    EXPECT_FALSE(hero->canUseSkill(2));
+    EXPECT_FALSE(hero->canUseSkill(1, upMap));
+    EXPECT_FALSE(hero->canUseSkill(2, upMap));
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(MenuRulesTest, SkillOnOneMember) {
         TLcfgPlayerItem& target = w.Actor(2);
         target.hp = c.hpBefore;
         target.sp = c.spBefore;
-        if (c.conditionBefore) target.addCondition(c.conditionBefore);
+        if (c.conditionBefore) target.addCondition(c.conditionBefore, upMap);
         EXPECT_EQ(ApplySkillToMember(w.Actor(1), target, skill), c.effect) << c.what;
         EXPECT_EQ(target.hp, c.hpAfter) << c.what;
         EXPECT_EQ(target.sp, c.spAfter) << c.what;
@@ -156,8 +156,8 @@ TEST(MenuRulesTest, TheSkillItemsUserIsTheHighestLevelWhoCanAct) {
         for (int32_t id = 1; id <= 3; ++id) {
             TLcfgPlayerItem& actor = w.Actor(id);
             actor.level = c.levels[id - 1];
-            actor.removeCondition(2);
-            if (c.cannotAct == id || (c.user == 0)) actor.addCondition(2);
+            actor.removeCondition(2, upMap);
+            if (c.cannotAct == id || (c.user == 0)) actor.addCondition(2, upMap);
             item.actors[static_cast<size_t>(id - 1)] = c.notAllowed == id ? 0 : 1;
         }
         TLcfgPlayerItem* user = SkillItemUser(w.state.partyInfo, item);
@@ -197,7 +197,7 @@ TEST(MenuRulesTest, MedicineOnOneMember) {
         TLcfgPlayerItem& actor = w.Actor(1);
         actor.hp = c.hp;
         actor.sp = c.sp;
-        if (c.hp == 0) actor.addCondition(1);
+        if (c.hp == 0) actor.addCondition(1, upMap);
         EXPECT_EQ(ApplyItemToMember(actor, item), c.effect) << c.what;
         EXPECT_EQ(actor.hp, c.hpAfter) << c.what;
         EXPECT_EQ(actor.sp, c.spAfter) << c.what;
@@ -442,7 +442,7 @@ TEST(MenuSceneTest, AMemberWhoCannotActKeepsTheChoiceAndCancelReturnsToTheList) 
     MenuWorld w;
     w.state.partyInfo.members = {1, 2};
     w.Condition(2).restriction = 1;
-    w.Actor(2).addCondition(2);
+    w.Actor(2).addCondition(2, upMap);
     w.HealingSkill(1, ssOneAlly, 20, 5);
     w.Actor(1).learnSkill(1);
     w.Actor(1).learnSkill(2);

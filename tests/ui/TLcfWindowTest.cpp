@@ -204,7 +204,7 @@ TEST_F(TLcfWindowTest, PictureOfTheSkillListInTheMenu) {
     for (int32_t id = 1; id <= 5; ++id) actor.learnSkill(id);
     actor.hp = 25;  // a warning colour
     TLcfSkillWindow window(g);
-    window.SetupFor(1);
+    window.SetupFor(1, upMap);
     window.SetIndex(3);
     Settle(window);
     EXPECT_EQ(window.CurrentSkill(), 4);
