@@ -2,6 +2,8 @@
 // and release, hit and skill points, bonus caps, resistance shifts, damage and skill values.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "TBattleWorld.h"
 
 namespace zan {
@@ -127,6 +129,45 @@ TEST_F(BattlerTest, TheBattleDropsAnUnusableActionWhenAConditionArrives) {
     EXPECT_FALSE(hero->charged);
 }
 
+// The same change on the map and in a battle: only the battle drops what the change makes
+// impossible. Condition 1, the fallen condition, stops acting as well.
+TEST_F(BattlerTest, ConditionChangesTouchTheChosenActionOnlyInABattle) {
+    Condition(2).restriction = 1;  // cannot act
+    Condition(3).restriction = 2;  // attacks enemies at random
+    struct Case {
+        const char* what;
+        TUsePlace place;
+        bool randomBefore;
+        void (*change)(TLcfgPlayerItem&, TUsePlace);
+        uint8_t kindAfter;
+        bool chargedAfter;
+        int32_t bonusAfter;
+    };
+    const auto stop = [](TLcfgPlayerItem& a, TUsePlace p) { a.addCondition(2, p); };
+    const auto calm = [](TLcfgPlayerItem& a, TUsePlace p) { a.removeCondition(3, p); };
+    const auto fell = [](TLcfgPlayerItem& a, TUsePlace p) { a.damageHp(500, true, p); };
+    const Case cases[] = {
+        {"stopped in a battle", upBattle, false, stop, akNone, false, 7},
+        {"stopped on the map", upMap, false, stop, akSkill, true, 7},
+        {"no longer attacking at random in a battle", upBattle, true, calm, akNone, true, 7},
+        {"no longer attacking at random on the map", upMap, true, calm, akSkill, true, 7},
+        {"fallen in a battle", upBattle, false, fell, akNone, false, 0},
+        {"fallen on the map", upMap, false, fell, akSkill, true, 7},
+    };
+    for (const Case& c : cases) {
+        hero->Reset();
+        hero->hp = 50;
+        if (c.randomBefore) hero->addCondition(3, upMap);
+        hero->action.kind = akSkill;
+        hero->charged = true;
+        hero->attackBonus = 7;
+        c.change(*hero, c.place);
+        EXPECT_EQ(hero->action.kind, c.kindAfter) << c.what;
+        EXPECT_EQ(hero->charged, c.chargedAfter) << c.what;
+        EXPECT_EQ(hero->attackBonus, c.bonusAfter) << c.what;
+    }
+}
+
 TEST_F(BattlerTest, ResistanceShiftsOneStepAndOnlyWithinTheRanks) {
     TLcfPlayerItem& r = ActorRecord(1);
     r.SetAttributeRankCount(2);
@@ -200,6 +241,30 @@ TEST_F(BattlerTest, SkillCostsAndSealsDecideWhatCanBeUsed) {
     EXPECT_FALSE(hero->canUseSkill(1, upBattle));
     s.physicalRate = 4;
     EXPECT_TRUE(hero->canUseSkill(1, upBattle));
+}
+
+// Each skill is usable in exactly one of the two places.
+TEST_F(BattlerTest, SkillsAreUsableByPlace) {
+    Skill(1).scope = ssOneEnemy;  // a normal skill against the other side
+    Skill(2).skillType = stSwitch;
+    Skill(2).usableOnMap = 1;
+    Skill(2).usableInBattle = 0;
+    Skill(3).skillType = stSwitch;
+    Skill(3).usableOnMap = 0;
+    Skill(3).usableInBattle = 1;
+    Skill(4).skillType = stEscape;
+    state.teleports.SetTarget(0, 2, 1, 1, false, 0);  // somewhere to escape to
+    struct Case {
+        TUsePlace place;
+        std::array<bool, 4> usable;
+    };
+    for (const Case& c :
+         {Case{upMap, {false, true, false, true}}, Case{upBattle, {true, false, true, false}}}) {
+        for (int32_t id = 1; id <= 4; ++id) {
+            EXPECT_EQ(hero->canUseSkill(id, c.place), c.usable[static_cast<size_t>(id - 1)])
+                << "place " << int{c.place} << " skill " << id;
+        }
+    }
 }
 
 TEST_F(BattlerTest, EndOfBattleKeepsOnlyConditionsThatPersistWithoutRecovery) {
