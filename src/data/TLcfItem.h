@@ -10,11 +10,26 @@
 
 namespace zan {
 
+// What an item is: the five equipment kinds in slot order, then the kinds that are used.
+enum TItemKind : uint8_t {
+    ikCommon = 0,
+    ikWeapon = 1,
+    ikShield = 2,
+    ikArmour = 3,
+    ikHelmet = 4,
+    ikAccessory = 5,
+    ikMedicine = 6,
+    ikBook = 7,
+    ikSeed = 8,
+    ikSkill = 9,  // invokes a skill
+    ikSwitch = 10,
+};
+
 class TLcfItemItem : public TCatalogItem {
 public:
     std::string name;
     std::string description;
-    uint8_t itemType = 0;  // 0 common, 1..5 equipment, 6 medicine, 7 book, 8 material, ...
+    uint8_t itemType = ikCommon;  // a TItemKind
     int32_t price = 0;
     int32_t uses = 1;
     int32_t attackBonus = 0;
@@ -75,10 +90,12 @@ public:
     // The actor set is written as it is; only conditions and attributes are shortened.
     void ShortenSets(int32_t conditionLimit, int32_t attributeLimit);
 
-    // Equipment slot 0 to 4 for item types 1 to 5, otherwise -1.
-    int32_t EquipSlot() const { return itemType >= 1 && itemType <= 5 ? itemType - 1 : -1; }
-    bool IsWeapon() const { return itemType == 1; }
-    bool IsArmour() const { return itemType >= 2 && itemType <= 5; }
+    // Equipment slot 0 to 4 for the equipment kinds, otherwise -1.
+    int32_t EquipSlot() const {
+        return itemType >= ikWeapon && itemType <= ikAccessory ? itemType - ikWeapon : -1;
+    }
+    bool IsWeapon() const { return itemType == ikWeapon; }
+    bool IsArmour() const { return itemType >= ikShield && itemType <= ikAccessory; }
     bool IsTwoHandedWeapon() const { return IsWeapon() && twoHanded == 1; }
 };
 

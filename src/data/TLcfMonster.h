@@ -10,11 +10,23 @@
 
 namespace zan {
 
+// The basic actions of a monster's pattern; a battler's chosen basic action uses the same numbers.
+enum TBasicAction : uint8_t {
+    baAttack = 0,
+    baDoubleAttack = 1,
+    baDefend = 2,
+    baObserve = 3,
+    baCharge = 4,
+    baSelfDestruct = 5,
+    baEscape = 6,
+    baNothing = 7,
+};
+
 // One action pattern of a monster and the condition under which it may be chosen.
 class TLcfMonsterActItem : public TCatalogItem {
 public:
-    uint8_t actionKind = 0;  // 0 basic action, 1 skill, 2 transform
-    uint8_t basicAction = 0;
+    uint8_t actionKind = 0;          // 0 basic action, 1 skill, 2 transform
+    uint8_t basicAction = baAttack;  // a TBasicAction
     int32_t skillId = 1;
     int32_t transformInto = 1;
     uint8_t conditionType = 0;

@@ -11,6 +11,23 @@
 
 namespace zan {
 
+// What a skill does: an effect on its targets, or one of the three skills of the field.
+enum TSkillKind : uint8_t {
+    stNormal = 0,
+    stTeleport = 1,
+    stEscape = 2,
+    stSwitch = 3,
+};
+
+// Whom a skill aims at: the first two are the other side.
+enum TSkillScope : uint8_t {
+    ssOneEnemy = 0,
+    ssAllEnemies = 1,
+    ssUser = 2,
+    ssOneAlly = 3,
+    ssAllAllies = 4,
+};
+
 class TLcfSkillItem : public TCatalogItem {
 public:
     std::string name;
@@ -18,9 +35,9 @@ public:
     std::string useText1;
     std::string useText2;
     int32_t failureMessage = 0;
-    uint8_t skillType = 0;  // 0 normal, 1 teleport, 2 escape, 3 switch
+    uint8_t skillType = stNormal;  // a TSkillKind
     int32_t spCost = 0;
-    uint8_t scope = 0;  // 0 one enemy, 1 all enemies, 2 the user, 3 one ally, 4 all allies
+    uint8_t scope = ssOneEnemy;  // a TSkillScope
     int32_t switchId = 1;
     int32_t animationId = 1;
     TLcfSound sound;
@@ -55,6 +72,9 @@ public:
     void SetConditionCount(int32_t count) { ResizeSet(conditions, count, 0); }
     void SetAttributeCount(int32_t count) { ResizeSet(attributes, count, 0); }
     void ShortenSets(int32_t conditionLimit, int32_t attributeLimit);
+
+    // One enemy or all of them; any other stored scope counts as the user's side.
+    bool TargetsEnemies() const { return scope <= ssAllEnemies; }
 };
 
 class TLcfSkill : public TLcfSetLimitedList<TLcfSkillItem> {

@@ -139,7 +139,7 @@ void TLcfgParty::Move(int32_t d) {
         TLcfgPlayerItem* member = state.partyInfo.memberAt(i);
         if (!member || member->ignoresTerrainDamage()) continue;
         if (damage > 0 && member->isAlive()) {
-            member->damageHp(damage, true);
+            member->damageHp(damage, true, upMap);
             state.hooks.FlashScreen(31, 10, 6, 20, 10);
         } else if (damage < 0) {
             member->healHp(-damage);

@@ -185,43 +185,44 @@ int32_t TLcfgPartyInfo::equippedCount(int32_t itemId) const {
     return count;
 }
 
-bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
+bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId, TUsePlace place) const {
     const TLcfDataBase& db = game_.database();
     const TLcfItemItem* item = itemId == 0 ? nullptr : db.items.FindById(itemId);
     if (!item) return false;
     const TLcfgSaveData& state = game_.state();
     const TLcfgSystem& system = state.system;
-    const TLcfSkillItem* skill = item->itemType == 9 ? db.skills.FindById(item->skillId) : nullptr;
+    const TLcfSkillItem* skill =
+        item->itemType == ikSkill ? db.skills.FindById(item->skillId) : nullptr;
 
-    if (system.sceneNumber == scMenu) {
+    if (place == upMap) {
         switch (item->itemType) {
-            case 6:
-            case 7:
-            case 8:
+            case ikMedicine:
+            case ikBook:
+            case ikSeed:
                 return true;
-            case 10:
+            case ikSwitch:
                 return item->usableOnMap != 0;
-            case 9:
+            case ikSkill:
                 break;
             default:
                 return false;
         }
         if (!skill) return false;
         switch (skill->skillType) {
-            case 1:
+            case stTeleport:
                 return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
                        !state.hooks.HeroAboard();
-            case 2:
+            case stEscape:
                 return system.escapeAllowed && state.hooks.EscapeDestination() &&
                        !state.hooks.HeroAboard();
-            case 3:
+            case stSwitch:
                 return skill->usableOnMap != 0;
-            case 0:
+            case stNormal:
                 break;
             default:
                 return false;
         }
-        if (skill->scope <= 1) return false;
+        if (skill->TargetsEnemies()) return false;
         bool someone = false;
         for (int32_t i = 0; i < memberCount(); ++i) {
             const TLcfgPlayerItem* member = memberAt(i);
@@ -232,17 +233,14 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
                                               [](uint8_t entry) { return entry != 0; });
         return anyCondition || skill->affectsHp || skill->affectsSp;
     }
-    if (system.sceneNumber == scBattle) {
-        switch (item->itemType) {
-            case 6:
-                return !item->mapOnly;
-            case 10:
-                return item->usableInBattle != 0;
-            case 9:
-                return skill &&
-                       (skill->skillType == 0 || (skill->skillType == 3 && skill->usableInBattle));
-        }
-        return false;
+    switch (item->itemType) {
+        case ikMedicine:
+            return !item->mapOnly;
+        case ikSwitch:
+            return item->usableInBattle != 0;
+        case ikSkill:
+            return skill && (skill->skillType == stNormal ||
+                             (skill->skillType == stSwitch && skill->usableInBattle));
     }
     return false;
 }

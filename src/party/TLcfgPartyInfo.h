@@ -8,6 +8,7 @@
 
 #include "data/TCatalogBaseItem.h"
 #include "graphics/TVeloraSheet.h"
+#include "party/TUsePlace.h"
 
 namespace zan {
 
@@ -53,7 +54,7 @@ public:
     bool isOwned(int32_t itemId) const {
         return itemCount(itemId) > 0 || equippedCount(itemId) > 0;
     }
-    bool isItemUsableNow(int32_t itemId) const;
+    bool isItemUsableNow(int32_t itemId, TUsePlace place) const;
 
     // --- Money.
     void addGold(int32_t n);

@@ -35,7 +35,7 @@ struct TRater {
     }
 
     double SkillOn(const TLcfSkillItem& skill, const TLcfgUnitItem& t) const {
-        if (skill.scope >= 2) {
+        if (!skill.TargetsEnemies()) {
             if (t.hp > 0) {
                 if (!skill.affectsHp) return 0;
                 const int32_t missing = t.maxHp() - t.hp;
@@ -90,23 +90,23 @@ struct TRater {
     }
 
     double Skill(const TLcfSkillItem& skill) const {
-        if (!self.canUseSkill(skill.id) || skill.skillType != 0) return 0;
+        if (!self.canUseSkill(skill.id, upBattle) || skill.skillType != stNormal) return 0;
         auto on = [&](const TLcfgUnitItem& t) { return SkillOn(skill, t); };
         double v = 0;
         switch (skill.scope) {
-            case 0:
+            case ssOneEnemy:
                 v = Over(troop, false, on);
                 break;
-            case 1:
+            case ssAllEnemies:
                 v = Over(troop, true, on);
                 break;
-            case 2:
+            case ssUser:
                 v = SkillOn(skill, self);
                 break;
-            case 3:
+            case ssOneAlly:
                 v = Over(party, false, on);
                 break;
-            case 4:
+            case ssAllAllies:
                 v = Over(party, true, on);
                 break;
         }
@@ -163,14 +163,14 @@ void TLcfgPlayerItem::chooseAutomaticAction() {
         action.skillId = skill.id;
         auto on = [&](const TLcfgUnitItem& t) { return rater.SkillOn(skill, t); };
         switch (skill.scope) {
-            case 0:
+            case ssOneEnemy:
                 action.targetKind = tgOneMonster;
                 action.targetIndex = rater.Best(rater.troop, on);
                 break;
-            case 1:
+            case ssAllEnemies:
                 action.targetKind = tgTroop;
                 break;
-            case 2: {
+            case ssUser: {
                 action.targetKind = tgOneMember;
                 const auto& members = state.partyInfo.members;
                 const auto it = std::find(members.begin(), members.end(), id);
@@ -178,7 +178,7 @@ void TLcfgPlayerItem::chooseAutomaticAction() {
                     it == members.end() ? 0 : static_cast<int32_t>(it - members.begin());
                 break;
             }
-            case 3:
+            case ssOneAlly:
                 action.targetKind = tgOneMember;
                 action.targetIndex = rater.Best(rater.party, on);
                 break;

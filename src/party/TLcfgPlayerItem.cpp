@@ -290,11 +290,11 @@ int32_t TLcfgPlayerItem::weaponSpCost() const {
     return sum;
 }
 
-bool TLcfgPlayerItem::canUseItem(int32_t itemId) const {
+bool TLcfgPlayerItem::canUseItem(int32_t itemId, TUsePlace place) const {
     const TLcfItemItem* item = ItemRecord(game(), itemId);
     if (!item) return false;
-    if (item->itemType != 6 && !item->ActorAllowed(id)) return false;
-    return game().state().partyInfo.isItemUsableNow(itemId);
+    if (item->itemType != ikMedicine && !item->ActorAllowed(id)) return false;
+    return game().state().partyInfo.isItemUsableNow(itemId, place);
 }
 
 // --- Experience and level.
@@ -406,15 +406,15 @@ bool TLcfgPlayerItem::hasEquipped(int32_t itemId) const {
 bool TLcfgPlayerItem::FitsSlot(int32_t slot, const TLcfItemItem& item) const {
     switch (slot) {
         case esWeapon:
-            return item.itemType == 1;
+            return item.itemType == ikWeapon;
         case esShield:
-            return item.itemType == 2 || (item.itemType == 1 && hasTwoWeapons());
+            return item.itemType == ikShield || (item.itemType == ikWeapon && hasTwoWeapons());
         case esArmor:
-            return item.itemType == 3;
+            return item.itemType == ikArmour;
         case esHelmet:
-            return item.itemType == 4;
+            return item.itemType == ikHelmet;
         case esAccessory:
-            return item.itemType == 5;
+            return item.itemType == ikAccessory;
     }
     return false;
 }
@@ -515,7 +515,7 @@ void TLcfgPlayerItem::stepDamage() {
     const TStateHooks& hooks = game().state().hooks;
     for (const TLcfStatusItem* c : AfflictedConditions()) {
         if (c->hpStepInterval > 0 && steps % c->hpStepInterval == 0) {
-            damageHp(c->hpPerSteps, false);
+            damageHp(c->hpPerSteps, false, upMap);
             hooks.FlashScreen(31, 10, 6, 20, 10);
         }
         if (c->spStepInterval > 0 && steps % c->spStepInterval == 0) {

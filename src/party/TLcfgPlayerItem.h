@@ -69,7 +69,7 @@ public:
     bool isSameSide(const TLcfgUnitItem& other) const override { return other.isActor(); }
     bool isActor() const override { return true; }
     bool isMonster() const override { return false; }
-    bool canUseItem(int32_t itemId) const override;
+    bool canUseItem(int32_t itemId, TUsePlace place) const override;
     void chooseAutomaticAction() override;
 
     // --- Identity and graphics.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "data/TLcfMonster.h"
+
 namespace zan {
 
 enum TActionKind : std::uint8_t {
@@ -12,16 +14,6 @@ enum TActionKind : std::uint8_t {
     akItem = 3,
     akNone = 4,
     akAutomatic = 5,
-};
-
-enum TBasicAction : std::uint8_t {
-    baAttack = 0,
-    baDoubleAttack = 1,
-    baDefend = 2,
-    baObserve = 3,
-    baCharge = 4,
-    baSelfDestruct = 5,
-    baEscape = 6,
 };
 
 // Sides are absolute: the party or the troop, whoever acts.
@@ -38,7 +30,7 @@ public:
     void Reset() { *this = TLcfgUnitActItem(); }
 
     std::uint8_t kind = akNone;
-    std::uint8_t basicType = 0;
+    std::uint8_t basicType = baAttack;  // a TBasicAction; past escape it does nothing
     std::int32_t skillId = 0;
     std::int32_t transformInto = 0;
     std::int32_t itemId = 0;

@@ -37,10 +37,6 @@ int32_t TLcfgUnitItem::AttributeCount() const {
     return game().database().attributes.Count();
 }
 
-bool TLcfgUnitItem::InBattle() const {
-    return game().state().system.sceneNumber == scBattle;
-}
-
 std::vector<const TLcfStatusItem*> TLcfgUnitItem::AfflictedConditions() const {
     std::vector<const TLcfStatusItem*> out;
     const TLcfStatus& list = game().database().conditions;
@@ -97,13 +93,13 @@ int32_t TLcfgUnitItem::healHp(int32_t n) {
     return hp - old;
 }
 
-int32_t TLcfgUnitItem::damageHp(int32_t n, bool lethal) {
+int32_t TLcfgUnitItem::damageHp(int32_t n, bool lethal, TUsePlace place) {
     if (hp == 0) return 0;
     const int32_t old = hp;
     hp = static_cast<int32_t>(std::clamp<int64_t>(int64_t{hp} - n, 0, std::max(0, maxHp())));
     if (hp == 0) {
         if (lethal) {
-            addCondition(kDeath);
+            addCondition(kDeath, place);
         } else {
             hp = 1;
         }
@@ -162,7 +158,7 @@ void TLcfgUnitItem::setConditionValue(int32_t conditionId, int32_t value) {
     conditions[static_cast<size_t>(conditionId - 1)] = static_cast<uint16_t>(value);
 }
 
-void TLcfgUnitItem::addCondition(int32_t conditionId) {
+void TLcfgUnitItem::addCondition(int32_t conditionId, TUsePlace place) {
     if (conditionId < 1 || conditionId > ConditionCount()) return;
     setConditionValue(conditionId, 1);
     if (conditionId == kDeath) hp = 0;
@@ -170,10 +166,10 @@ void TLcfgUnitItem::addCondition(int32_t conditionId) {
     int32_t highest = INT32_MIN;
     for (const TLcfStatusItem* c : AfflictedConditions()) highest = std::max(highest, c->priority);
     for (const TLcfStatusItem* c : AfflictedConditions()) {
-        if (int64_t{c->priority} <= int64_t{highest} - 10) removeCondition(c->id);
+        if (int64_t{c->priority} <= int64_t{highest} - 10) removeCondition(c->id, place);
     }
 
-    if (!InBattle()) return;
+    if (place != upBattle) return;
     if ((attacksEnemiesRandomly() || attacksAlliesRandomly()) && action.kind != akAutomatic) {
         charged = false;
         chooseAutomaticAction();
@@ -182,7 +178,7 @@ void TLcfgUnitItem::addCondition(int32_t conditionId) {
         charged = false;
         action.kind = akNone;
     }
-    if (action.kind == akSkill && !canUseSkill(action.skillId)) {
+    if (action.kind == akSkill && !canUseSkill(action.skillId, upBattle)) {
         charged = false;
         action.kind = akNone;
     }
@@ -193,14 +189,14 @@ void TLcfgUnitItem::addCondition(int32_t conditionId) {
     }
 }
 
-void TLcfgUnitItem::removeCondition(int32_t conditionId) {
+void TLcfgUnitItem::removeCondition(int32_t conditionId, TUsePlace place) {
     const bool enemiesBefore = attacksEnemiesRandomly();
     const bool alliesBefore = attacksAlliesRandomly();
     if (conditionId >= 1 && static_cast<size_t>(conditionId) <= conditions.size()) {
         conditions[static_cast<size_t>(conditionId - 1)] = 0;
     }
     if (conditionId == kDeath) hp = std::max(hp, 1);
-    if (!InBattle()) return;
+    if (place != upBattle) return;
     if ((enemiesBefore && !attacksEnemiesRandomly()) ||
         (alliesBefore && !attacksAlliesRandomly())) {
         action.kind = akNone;
@@ -280,7 +276,7 @@ int32_t TLcfgUnitItem::skillCost(int32_t skillId) const {
     return halvesSpCost() ? (cost + 1) / 2 : cost;
 }
 
-bool TLcfgUnitItem::canUseSkill(int32_t skillId) const {
+bool TLcfgUnitItem::canUseSkill(int32_t skillId, TUsePlace place) const {
     if (skillId == 0) return false;
     const TLcfSkillItem& skill = game().database().skills.ById(skillId);
     if (sp < skillCost(skillId)) return false;
@@ -305,18 +301,18 @@ bool TLcfgUnitItem::canUseSkill(int32_t skillId) const {
 
     const TLcfgSaveData& state = game().state();
     const TLcfgSystem& system = state.system;
-    if (system.sceneNumber == scMenu) {
+    if (place == upMap) {
         switch (skill.skillType) {
-            case 1:
+            case stTeleport:
                 return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
                        !state.hooks.HeroAboard();
-            case 2:
+            case stEscape:
                 return system.escapeAllowed && state.hooks.EscapeDestination() &&
                        !state.hooks.HeroAboard();
-            case 3:
+            case stSwitch:
                 return skill.usableOnMap != 0;
-            case 0: {
-                if (skill.scope < 2 || skill.scope > 4) return false;
+            case stNormal: {
+                if (skill.scope < ssUser || skill.scope > ssAllAllies) return false;
                 if (skill.affectsHp || skill.affectsSp) return true;
                 const TLcfStatus& list = game().database().conditions;
                 for (size_t i = 0; i < skill.conditions.size(); ++i) {
@@ -328,10 +324,7 @@ bool TLcfgUnitItem::canUseSkill(int32_t skillId) const {
         }
         return false;
     }
-    if (system.sceneNumber == scBattle) {
-        return skill.skillType == 0 || (skill.skillType == 3 && skill.usableInBattle);
-    }
-    return true;
+    return skill.skillType == stNormal || (skill.skillType == stSwitch && skill.usableInBattle);
 }
 
 int32_t TLcfgUnitItem::ApplyAttributeRates(int32_t d, const TLcfgUnitItem& target,
@@ -365,7 +358,7 @@ int32_t TLcfgUnitItem::skillValue(int32_t skillId, const TLcfgUnitItem& target) 
     const TLcfSkillItem& skill = game().database().skills.ById(skillId);
     int64_t v = int64_t{skill.baseValue} + int64_t{attack()} * skill.physicalRate / 20 +
                 int64_t{spirit()} * skill.magicalRate / 40;
-    if (skill.scope <= 1 && !skill.ignoresDefense) {
+    if (skill.TargetsEnemies() && !skill.ignoresDefense) {
         v -= int64_t{target.defense()} * skill.physicalRate / 40 +
              int64_t{target.spirit()} * skill.magicalRate / 80;
     }
@@ -385,9 +378,9 @@ int32_t TLcfgUnitItem::skillValue(int32_t skillId, const TLcfgUnitItem& target) 
 
 bool TLcfgUnitItem::skillWouldAffect(int32_t skillId) const {
     const TLcfSkillItem& skill = game().database().skills.ById(skillId);
-    if (skill.skillType == 3) return true;
-    if (skill.skillType != 0) return false;
-    if (skill.scope <= 1) return isAlive();
+    if (skill.skillType == stSwitch) return true;
+    if (skill.skillType != stNormal) return false;
+    if (skill.TargetsEnemies()) return isAlive();
     if (!isAlive()) return skill.HasCondition(kDeath) != 0;
     if (skill.affectsHp || skill.affectsSp || skill.affectsAttack || skill.affectsDefense ||
         skill.affectsSpirit || skill.affectsAgility) {
@@ -416,7 +409,8 @@ void TLcfgUnitItem::endOfBattle() {
     action.Reset();
     attackBonus = defenseBonus = spiritBonus = agilityBonus = 0;
     for (const TLcfStatusItem* c : AfflictedConditions()) {
-        if (!c->persists || c->recoveryChance > 0) removeCondition(c->id);
+        // The action was just reset, so what the battle's rule would drop is dropped already.
+        if (!c->persists || c->recoveryChance > 0) removeCondition(c->id, upBattle);
     }
     attributeShifts.clear();
     charged = false;

@@ -8,6 +8,7 @@
 
 #include "data/TCatalogBaseItem.h"
 #include "party/TLcfgUnitActItem.h"
+#include "party/TUsePlace.h"
 
 namespace zan {
 
@@ -60,8 +61,8 @@ public:
     virtual bool isSameSide(const TLcfgUnitItem& other) const = 0;
     virtual bool isActor() const = 0;
     virtual bool isMonster() const = 0;
-    virtual bool canUseItem(int32_t) const { return false; }
-    virtual bool canUseSkill(int32_t skillId) const;
+    virtual bool canUseItem(int32_t, TUsePlace) const { return false; }
+    virtual bool canUseSkill(int32_t skillId, TUsePlace place) const;
     virtual void chooseAutomaticAction() = 0;
 
     // --- Effective stats: base + bonus within 1..9999, halved by a halving condition.
@@ -74,7 +75,8 @@ public:
 
     // --- Hit and skill points; each returns the change (gains) or the loss.
     int32_t healHp(int32_t n);
-    int32_t damageHp(int32_t n, bool lethal);
+    // A lethal fall adds death, which in a battle also drops the fallen one's action.
+    int32_t damageHp(int32_t n, bool lethal, TUsePlace place);
     int32_t gainSp(int32_t n);
     int32_t loseSp(int32_t n);
     int32_t changeBonus(TBattleStat stat, int32_t n);
@@ -86,8 +88,10 @@ public:
     int32_t conditionValue(int32_t conditionId) const;
     bool hasCondition(int32_t conditionId) const { return conditionValue(conditionId) > 0; }
     void setConditionValue(int32_t conditionId, int32_t value);
-    void addCondition(int32_t conditionId);
-    void removeCondition(int32_t conditionId);
+    // In a battle a change also drops or rechooses an action it makes impossible; on the map
+    // actions are left alone.
+    void addCondition(int32_t conditionId, TUsePlace place);
+    void removeCondition(int32_t conditionId, TUsePlace place);
     int32_t topCondition() const;
     std::string topConditionName() const;
     int32_t topConditionColor() const;
@@ -144,7 +148,6 @@ protected:
 private:
     int32_t EffectiveStat(TBattleStat stat) const;
     bool HasRestriction(int32_t restriction) const;
-    bool InBattle() const;
     int32_t ConditionCount() const;
     int32_t AttributeCount() const;
 

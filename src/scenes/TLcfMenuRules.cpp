@@ -42,7 +42,7 @@ bool CureConditions(TLcfgPlayerItem& member, const std::vector<uint8_t>& set) {
     for (std::size_t i = 0; i < set.size(); ++i) {
         const int32_t id = static_cast<int32_t>(i + 1);
         if (set[i] && member.hasCondition(id)) {
-            member.removeCondition(id);
+            member.removeCondition(id, upMap);
             cured = true;
         }
     }

@@ -13,30 +13,6 @@ class TLcfSkillItem;
 class TLcfDataBase;
 class TLcfSound;
 
-// Skill kinds.
-enum TMenuSkillKind : std::uint8_t {
-    stNormal = 0,
-    stTeleport = 1,
-    stEscape = 2,
-    stSwitch = 3,
-};
-
-// Skill scopes on the party's side.
-enum TMenuSkillScope : std::uint8_t {
-    ssUser = 2,
-    ssOneAlly = 3,
-    ssAllAllies = 4,
-};
-
-// Item kinds as the menu treats them.
-enum TMenuItemKind : std::uint8_t {
-    ikMedicine = 6,
-    ikBook = 7,
-    ikSeed = 8,
-    ikSkill = 9,
-    ikSwitch = 10,
-};
-
 // A medicine on one member; true when it changed anything.
 bool ApplyMedicine(TLcfgPlayerItem& member, const TLcfItemItem& item);
 // A medicine, skill book or seed on one member (the item's own rule); true with an effect.

@@ -152,13 +152,13 @@ void TLcfMenuScene::SwitchTo(int state) {
 }
 
 void TLcfMenuScene::SetupItems() {
-    itemWindow.SetupFor(0);
+    itemWindow.SetupFor(0, upMap);
     itemWindow.SetTopRow(itemTopRow);
     itemWindow.SetIndex(itemIndex);
 }
 
 void TLcfMenuScene::SetupSkills() {
-    skillWindow.SetupFor(game().state().partyInfo.memberAt(member)->id);
+    skillWindow.SetupFor(game().state().partyInfo.memberAt(member)->id, upMap);
     skillWindow.SetTopRow(skillTopRow);
     skillWindow.SetIndex(skillIndex);
 }
@@ -387,7 +387,7 @@ void TLcfMenuScene::UpdateItems() {
     if (!(pressed & btDecision)) return;
     const int32_t id = itemWindow.CurrentItem();
     const TLcfItemItem* item = g.database().items.FindById(id);
-    if (!item || !party.isItemUsableNow(id)) return Sound(skBuzzer);
+    if (!item || !party.isItemUsableNow(id, upMap)) return Sound(skBuzzer);
     Sound(skDecision);
     itemTopRow = itemWindow.topRow;
     itemIndex = itemWindow.index;
@@ -452,7 +452,7 @@ void TLcfMenuScene::UpdateSkills() {
     if (!(pressed & btDecision)) return;
     const int32_t id = skillWindow.CurrentSkill();
     TLcfgPlayerItem* user = g.state().partyInfo.memberAt(member);
-    if (!user || !g.database().skills.FindById(id) || !user->canUseSkill(id))
+    if (!user || !g.database().skills.FindById(id) || !user->canUseSkill(id, upMap))
         return Sound(skBuzzer);
     Sound(skDecision);
     skillTopRow = skillWindow.topRow;
@@ -515,7 +515,7 @@ void TLcfMenuScene::UseSkillOnTargets() {
     TLcfgPlayerItem* user = itemInUse != 0
                                 ? SkillItemUser(party, g.database().items.ById(itemInUse))
                                 : party.memberAt(member);
-    if (!user || (itemInUse == 0 && !user->canUseSkill(skillInUse))) return Sound(skBuzzer);
+    if (!user || (itemInUse == 0 && !user->canUseSkill(skillInUse, upMap))) return Sound(skBuzzer);
     std::vector<TLcfgPlayerItem*> chosen;
     switch (skill.scope) {
         case ssUser:

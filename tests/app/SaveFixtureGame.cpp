@@ -30,12 +30,12 @@ void WriteGame(const std::string& folder) {
     db.LoadFromFile(root + TLcfDataBase::kFileName);
     TLcfItemItem& potion = db.items.FindOrCreate(1);
     potion.name = "Potion";
-    potion.itemType = 6;  // medicine
+    potion.itemType = ikMedicine;
     potion.hpAmount = 5;
     potion.SetActorCount(1);
     TLcfItemItem& sword = db.items.FindOrCreate(2);
     sword.name = "Sword";
-    sword.itemType = 1;
+    sword.itemType = ikWeapon;
     sword.attackBonus = 4;
     sword.SetActorCount(1);
     TLcfPlayerItem& hero = db.actors.ById(1);

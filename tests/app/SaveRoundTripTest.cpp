@@ -98,7 +98,7 @@ TEST_F(SaveRoundTripTest, ContinueGivesTheStateThatWasSaved) {
     potion.SetActorCount(1);
     TLcfItemItem& sword = db.items.FindOrCreate(2);
     sword.name = "Sword";
-    sword.itemType = 1;
+    sword.itemType = ikWeapon;
     sword.attackBonus = 4;
     sword.SetActorCount(1);
     for (int level = 1; level <= 50; ++level) db.actors.ById(1).SetStat(0, level, 30);

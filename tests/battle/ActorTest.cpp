@@ -70,7 +70,7 @@ TEST_F(ActorTest, StatsComeFromTheLevelTableWithGainsEquipmentAndCaps) {
     r.SetStat(3, 1, 10);
     NewGame();
     TLcfgPlayerItem& a = Actor(1);
-    Item(1).itemType = 1;
+    Item(1).itemType = ikWeapon;
     Item(1).attackBonus = 20;
     Item(1).defenseBonus = -30;
     a.setEquipmentDirect(esWeapon, 1);
@@ -147,10 +147,10 @@ TEST_F(ActorTest, ANameEqualToTheDatabaseFollowsLaterRenames) {
 }
 
 TEST_F(ActorTest, EquipmentGoesThroughTheStockAndTwoHandedWeaponsTakeBothHands) {
-    Item(1).itemType = 1;
+    Item(1).itemType = ikWeapon;
     Item(1).twoHanded = 1;
-    Item(2).itemType = 2;
-    Item(3).itemType = 3;
+    Item(2).itemType = ikShield;
+    Item(3).itemType = ikArmour;
     NewGame();
     TLcfgPlayerItem& a = Actor(1);
     TLcfgPartyInfo& party = state.partyInfo;
@@ -178,7 +178,7 @@ TEST_F(ActorTest, EquipmentGoesThroughTheStockAndTwoHandedWeaponsTakeBothHands) 
 
 TEST_F(ActorTest, SlotsTakeOnlyTheirKindAndSecondWeaponsNeedTwoWeaponActors) {
     for (int32_t id = 1; id <= 5; ++id) Item(id).itemType = static_cast<uint8_t>(id);
-    Item(6).itemType = 1;
+    Item(6).itemType = ikWeapon;
     Item(6).SetActorCount(1);
     Item(6).actors[0] = 0;  // not for actor 1
     ActorRecord(2).twoWeapons = 1;
@@ -196,14 +196,13 @@ TEST_F(ActorTest, SlotsTakeOnlyTheirKindAndSecondWeaponsNeedTwoWeaponActors) {
 
 TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMonster) {
     TLcfSkillItem& heal = Skill(1);
-    heal.scope = 3;  // one ally
+    heal.scope = ssOneAlly;
     heal.affectsHp = 1;
     heal.baseValue = 100;
     heal.variance = 0;
     heal.magicalRate = 0;
     db.system.startParty = {1, 2};
     NewGame();
-    state.system.sceneNumber = scBattle;
     TLcfgPlayerItem& hero = Actor(1);
     std::vector<TLcfgUnitItem*> troop = {&Actor(3)};
     state.hooks.troop = [&] { return troop; };
@@ -228,7 +227,7 @@ TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMons
     EXPECT_EQ(hero.action.targetIndex, 1);
 
     Condition(2).restriction = 3;  // attacks allies at random
-    hero.addCondition(2);
+    hero.addCondition(2, upBattle);
     EXPECT_EQ(hero.action.kind, akBasic);
     EXPECT_EQ(hero.action.targetKind, tgOneMember);
     EXPECT_LT(hero.action.targetIndex, 2);
@@ -241,7 +240,7 @@ TEST_F(ActorTest, TheSavedTableKeepsTheMarkerAndGainsRecordsForNewDatabaseActors
     a.setName("Zan");
     a.gainExp(100, false);
     a.learnSkill(4);
-    a.addCondition(3);
+    a.addCondition(3, upMap);
     TWriteStream one;
     a.SaveToStream(one);
     const std::vector<uint8_t> nameChunk = {1, 1, 0x01};  // id 1, length 1, the marker

@@ -133,7 +133,7 @@ TEST(MenuRulesTest, SkillOnOneMember) {
         TLcfgPlayerItem& target = w.Actor(2);
         target.hp = c.hpBefore;
         target.sp = c.spBefore;
-        if (c.conditionBefore) target.addCondition(c.conditionBefore);
+        if (c.conditionBefore) target.addCondition(c.conditionBefore, upMap);
         EXPECT_EQ(ApplySkillToMember(w.Actor(1), target, skill), c.effect) << c.what;
         EXPECT_EQ(target.hp, c.hpAfter) << c.what;
         EXPECT_EQ(target.sp, c.spAfter) << c.what;
@@ -165,8 +165,8 @@ TEST(MenuRulesTest, TheSkillItemsUserIsTheHighestLevelWhoCanAct) {
         for (int32_t id = 1; id <= 3; ++id) {
             TLcfgPlayerItem& actor = w.Actor(id);
             actor.level = c.levels[id - 1];
-            actor.removeCondition(2);
-            if (c.cannotAct == id || (c.user == 0)) actor.addCondition(2);
+            actor.removeCondition(2, upMap);
+            if (c.cannotAct == id || (c.user == 0)) actor.addCondition(2, upMap);
             item.actors[static_cast<size_t>(id - 1)] = c.notAllowed == id ? 0 : 1;
         }
         TLcfgPlayerItem* user = SkillItemUser(w.state.partyInfo, item);
@@ -206,7 +206,7 @@ TEST(MenuRulesTest, MedicineOnOneMember) {
         TLcfgPlayerItem& actor = w.Actor(1);
         actor.hp = c.hp;
         actor.sp = c.sp;
-        if (c.hp == 0) actor.addCondition(1);
+        if (c.hp == 0) actor.addCondition(1, upMap);
         EXPECT_EQ(ApplyItemToMember(actor, item), c.effect) << c.what;
         EXPECT_EQ(actor.hp, c.hpAfter) << c.what;
         EXPECT_EQ(actor.sp, c.spAfter) << c.what;
@@ -293,10 +293,10 @@ TEST(MenuSceneTest, EquipmentPreviewsThenEquipsOrRestores) {
     MenuWorld w;
     w.state.partyInfo.members = {1};
     TLcfItemItem& sword = w.Item(3);
-    sword.itemType = 1;
+    sword.itemType = ikWeapon;
     sword.attackBonus = 7;
     TLcfItemItem& stick = w.Item(4);
-    stick.itemType = 1;
+    stick.itemType = ikWeapon;
     stick.attackBonus = 2;
     w.state.partyInfo.addItems(3, 1);
     w.state.partyInfo.addItems(4, 1);
@@ -372,7 +372,7 @@ TEST(MenuSceneTest, SkillsFromTheListTheirCostsAndPermissions) {
          .spAfter = 47,
          .sounds = {"decision", "chime"}},
         {.what = "not enough SP", .userSp = 4, .stateAfter = kList, .spAfter = 4},
-        {.what = "aimed at an enemy", .scope = 0, .stateAfter = kList},
+        {.what = "aimed at an enemy", .scope = ssOneEnemy, .stateAfter = kList},
         {.what = "full HP is no effect",
          .targetHp = 100,
          .hpAfter = 100,
@@ -421,7 +421,7 @@ TEST(MenuSceneTest, SkillsFromTheListTheirCostsAndPermissions) {
         user.sp = c.userSp;
         if (c.halvesCost) {
             TLcfItemItem& ring = w.Item(9);
-            ring.itemType = 5;
+            ring.itemType = ikAccessory;
             ring.halvesSpCost = 1;
             user.setEquipmentDirect(esAccessory, 9);
         }
@@ -451,7 +451,7 @@ TEST(MenuSceneTest, AMemberWhoCannotActKeepsTheChoiceAndCancelReturnsToTheList) 
     MenuWorld w;
     w.state.partyInfo.members = {1, 2};
     w.Condition(2).restriction = 1;
-    w.Actor(2).addCondition(2);
+    w.Actor(2).addCondition(2, upMap);
     w.HealingSkill(1, ssOneAlly, 20, 5);
     w.Actor(1).learnSkill(1);
     w.Actor(1).learnSkill(2);

@@ -146,7 +146,7 @@ TEST_F(PartyTest, SummariesNeverFallBelowOne) {
     FlatStat(1, 5, 1);
     NewGame();
     Condition(2).halvesAgility = 1;
-    Actor(2).addCondition(2);  // agility 0 + 1 over two members
+    Actor(2).addCondition(2, upMap);  // agility 0 + 1 over two members
     EXPECT_EQ(party.averageAgility(), 1);
     EXPECT_EQ(party.averageLevel(), 1);
     EXPECT_EQ(party.fatigue(), 0);
@@ -155,30 +155,27 @@ TEST_F(PartyTest, SummariesNeverFallBelowOne) {
     EXPECT_EQ(party.fatigue(), 100);
 }
 
-TEST_F(PartyTest, ItemsAreUsableByScene) {
-    Item(1).itemType = 6;  // medicine
-    Item(2).itemType = 6;
+TEST_F(PartyTest, ItemsAreUsableByPlace) {
+    Item(1).itemType = ikMedicine;
+    Item(2).itemType = ikMedicine;
     Item(2).mapOnly = 1;
-    Item(3).itemType = 10;  // switch item, map only by default
-    Item(4).itemType = 0;
+    Item(3).itemType = ikSwitch;  // map only by default
+    Item(4).itemType = ikCommon;
     struct Case {
-        uint8_t scene;
+        TUsePlace place;
         std::array<bool, 4> usable;
     };
     for (const Case& c :
-         {Case{scMenu, {true, true, true, false}}, Case{scBattle, {true, false, false, false}},
-          Case{scField, {false, false, false, false}}}) {
-        state.system.sceneNumber = c.scene;
+         {Case{upMap, {true, true, true, false}}, Case{upBattle, {true, false, false, false}}}) {
         for (int32_t id = 1; id <= 4; ++id) {
-            EXPECT_EQ(party.isItemUsableNow(id), c.usable[static_cast<size_t>(id - 1)])
-                << "scene " << int{c.scene} << " item " << id;
+            EXPECT_EQ(party.isItemUsableNow(id, c.place), c.usable[static_cast<size_t>(id - 1)])
+                << "place " << int{c.place} << " item " << id;
         }
-        EXPECT_FALSE(party.isItemUsableNow(0));
+        EXPECT_FALSE(party.isItemUsableNow(0, c.place));
     }
-    state.system.sceneNumber = scMenu;
     Item(1).SetActorCount(1);
     Item(1).actors[0] = 0;  // a medicine ignores whom it is for
-    EXPECT_TRUE(Actor(1).canUseItem(1));
+    EXPECT_TRUE(Actor(1).canUseItem(1, upMap));
 }
 
 TEST_F(PartyTest, TheRecordReadsBackWhatItWrote) {

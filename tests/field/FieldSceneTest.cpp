@@ -103,9 +103,9 @@ TEST_F(FieldSceneTest, TheInnRecoversEveryMemberTheFallenToo) {
     party.addMember(2);
     TLcfgPlayerItem& fallen = *party.memberAt(0);
     TLcfgPlayerItem& tired = *party.memberAt(1);
-    fallen.damageHp(999, true);
+    fallen.damageHp(999, true, upMap);
     fallen.loseSp(10);
-    tired.damageHp(30, true);
+    tired.damageHp(30, true, upMap);
     ASSERT_EQ(fallen.conditionValue(1), 1);
     TLcfMusic town;
     town.fileName = "Town";

@@ -28,7 +28,7 @@ public:
         db.actors.FindOrCreate(2).name = "Bo";
         TLcfItemItem& sword = db.items.FindOrCreate(1);
         sword.name = "Sword";
-        sword.itemType = 1;
+        sword.itemType = ikWeapon;
         db.items.FindOrCreate(2).name = "Potion";
         test.game().state().ResetAll();
     }
@@ -265,6 +265,39 @@ TEST(StateCommands, PartyAndActorLimits) {
                      {10330, 0, {0, 0, 5}}}));
     EXPECT_EQ(five.party().memberCount(), 4);
     EXPECT_FALSE(five.party().hasMember(5));
+}
+
+// A condition that stops acting, or the fall to 0 HP (whose condition stops acting too), drops
+// what the actor chose and, for the fall, the battle bonuses, only while a battle is the scene;
+// on the map both are left as they were.
+TEST(StateCommands, ActorChangesDropTheChosenActionOnlyInABattle) {
+    const struct {
+        const char* name;
+        uint8_t scene;
+        TLcfEventScriptList list;
+        uint8_t kindAfter;
+        int32_t bonusAfter;
+    } cases[] = {
+        {"cannot act, on the map", scField, Script({{10480, 0, {1, 1, 0, 2}}}), akSkill, 5},
+        {"cannot act, in a battle", scBattle, Script({{10480, 0, {1, 1, 0, 2}}}), akNone, 5},
+        {"a lethal blow, on the map", scField, Script({{10460, 0, {1, 1, 1, 0, 99999, 1}}}),
+         akSkill, 5},
+        {"a lethal blow, in a battle", scBattle, Script({{10460, 0, {1, 1, 1, 0, 99999, 1}}}),
+         akNone, 0},
+    };
+    for (const auto& c : cases) {
+        TStateGame g;
+        TLcfDataBase& db = g.game().database();
+        db.conditions.ResetEntries(2);
+        db.conditions.ById(2).restriction = 1;
+        TLcfgPlayerItem& ann = g.actor(1);
+        ann.action.kind = akSkill;
+        ann.attackBonus = 5;
+        g.game().state().system.sceneNumber = c.scene;
+        g.Run(c.list);
+        EXPECT_EQ(ann.action.kind, c.kindAfter) << c.name;
+        EXPECT_EQ(ann.attackBonus, c.bonusAfter) << c.name;
+    }
 }
 
 }  // namespace

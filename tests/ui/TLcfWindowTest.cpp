@@ -197,7 +197,7 @@ TEST_F(TLcfWindowTest, PictureOfTheSkillListInTheMenu) {
         TLcfSkillItem& skill = db.skills.ById(id);
         skill.name = names[id - 1];
         skill.spCost = costs[id - 1];
-        skill.scope = 3;
+        skill.scope = ssOneAlly;
         skill.affectsHp = id != 2;  // Fire aims at nobody of the party: not usable here
         skill.description = std::string("About ") + names[id - 1] + " and more";
     }
@@ -208,7 +208,7 @@ TEST_F(TLcfWindowTest, PictureOfTheSkillListInTheMenu) {
     for (int32_t id = 1; id <= 5; ++id) actor.learnSkill(id);
     actor.hp = 25;  // a warning colour
     TLcfSkillWindow window(g);
-    window.SetupFor(1);
+    window.SetupFor(1, upMap);
     window.SetIndex(3);
     Settle(window);
     EXPECT_EQ(window.CurrentSkill(), 4);

@@ -45,6 +45,11 @@ void ForEachActor(TScriptCall& call, F change) {
     if (state.system.sceneNumber == scField) game.world().CheckGameOver();
 }
 
+// The same commands run in the battle's events; anywhere else they run on the map.
+TUsePlace PlaceOf(TScriptCall& call) {
+    return call.game.state().system.sceneNumber == scBattle ? upBattle : upMap;
+}
+
 int32_t Amount(TScriptCall& call, int32_t at) {
     return ConstOrVariable(call.game, call.P(at), call.P(at + 1));
 }
@@ -153,7 +158,7 @@ void CmdHp(TScriptCall& call) {
         if (call.P(2) == 0) {
             actor.healHp(amount);
         } else if (call.P(2) == 1) {
-            actor.damageHp(amount, lethal);
+            actor.damageHp(amount, lethal, PlaceOf(call));
         }
     });
 }
@@ -173,9 +178,9 @@ void CmdCondition(TScriptCall& call) {
     const int32_t condition = call.P(3);
     ForEachActor(call, [&](TLcfgPlayerItem& actor) {
         if (call.P(2) == 0) {
-            actor.addCondition(condition);
+            actor.addCondition(condition, PlaceOf(call));
         } else if (call.P(2) == 1) {
-            actor.removeCondition(condition);
+            actor.removeCondition(condition, PlaceOf(call));
         }
     });
 }
@@ -199,7 +204,7 @@ void CmdSimulatedAttack(TScriptCall& call) {
         }
         const int32_t dealt = static_cast<int32_t>(std::min<int64_t>(damage, INT32_MAX));
         if (call.P(6) != 0) SetVariable(game, call.P(7), dealt);
-        actor.damageHp(dealt, true);
+        actor.damageHp(dealt, true, PlaceOf(call));
     });
 }
 

@@ -11,11 +11,12 @@
 
 namespace zan {
 
-void TLcfItemWindow::SetupFor(std::int32_t actorId) {
+void TLcfItemWindow::SetupFor(std::int32_t actorId, TUsePlace where) {
     actor = actorId;
+    place = where;
     columns = 2;
     help.SetupAndRefresh(0, 0, false, 32, 320);
-    if (game().state().system.sceneNumber == scMenu) {
+    if (place == upMap) {
         Setup(0, 32, false, 208, 320);
     } else {
         Setup(0, 160, false, 80, 320);
@@ -33,7 +34,8 @@ std::int32_t TLcfItemWindow::CurrentItem() const {
 
 bool TLcfItemWindow::Usable(std::int32_t itemId) const {
     // Outside battle the party's rule; an actor's own rule joins with the battle.
-    return const_cast<TLcfItemWindow*>(this)->game().state().partyInfo.isItemUsableNow(itemId);
+    const TLcfgPartyInfo& party = const_cast<TLcfItemWindow*>(this)->game().state().partyInfo;
+    return party.isItemUsableNow(itemId, place);
 }
 
 void TLcfItemWindow::DrawItem(int n, int ix, int iy) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "party/TUsePlace.h"
 #include "ui/window/TLcfHelpWindow.h"
 
 namespace zan {
@@ -12,13 +13,14 @@ class TLcfItemWindow : public TLcfHelpedListWindow {
 public:
     using TLcfHelpedListWindow::TLcfHelpedListWindow;
 
-    // actor 0 or less: outside battle.
-    void SetupFor(std::int32_t actor);
+    // actor 0 or less: outside battle. The place decides the layout and which items can be used.
+    void SetupFor(std::int32_t actor, TUsePlace where);
     void DrawItem(int n, int ix, int iy) override;
     // The item id at the cursor, or 0 past the list.
     std::int32_t CurrentItem() const;
 
     std::int32_t actor = 0;
+    TUsePlace place = upMap;
 
 protected:
     std::string_view CurrentHelp() const override;

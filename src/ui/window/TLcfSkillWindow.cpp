@@ -39,11 +39,12 @@ TLcfgPlayerItem& TLcfSkillWindow::Actor() const {
     return const_cast<TLcfSkillWindow*>(this)->game().state().actors.actorById(actor);
 }
 
-void TLcfSkillWindow::SetupFor(std::int32_t actorId) {
+void TLcfSkillWindow::SetupFor(std::int32_t actorId, TUsePlace where) {
     actor = actorId;
+    place = where;
     columns = 2;
     help.SetupAndRefresh(0, 0, false, 32, 320);
-    if (game().state().system.sceneNumber == scMenu) {
+    if (place == upMap) {
         status.SetupFor(actorId);
         Setup(0, 64, false, 176, 320);
     } else {
@@ -75,7 +76,7 @@ void TLcfSkillWindow::DrawItem(int n, int ix, int iy) {
     const std::int32_t id = a.skillAt(n);
     const TLcfSkillItem* skill = game().database().skills.FindById(id);
     if (!skill) return;
-    const int color = a.canUseSkill(id) ? 0 : 3;
+    const int color = a.canUseSkill(id, place) ? 0 : 3;
     DrawText(ix, iy, false, color, skill->name);
     DrawText(ix + 120, iy, false, color, FormatNumbers("-%3d", a.skillCost(id)));
 }

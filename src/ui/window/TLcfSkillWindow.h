@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "party/TUsePlace.h"
 #include "ui/window/TLcfHelpWindow.h"
 
 namespace zan {
@@ -25,7 +26,8 @@ class TLcfSkillWindow : public TLcfHelpedListWindow {
 public:
     explicit TLcfSkillWindow(TGameContext& game) : TLcfHelpedListWindow(game), status(game) {}
 
-    void SetupFor(std::int32_t actorId);
+    // The place decides the layout and which skills can be used.
+    void SetupFor(std::int32_t actorId, TUsePlace where);
     void DrawItem(int n, int ix, int iy) override;
     void Update() override;
     void Draw() override;
@@ -37,6 +39,7 @@ public:
 
     TLcfSkillStatusWindow status;
     std::int32_t actor = 0;
+    TUsePlace place = upMap;
 
 protected:
     std::string_view CurrentHelp() const override;
