@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "script/TGameFieldLinks.h"
-#include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessagePool.h"
 #include "ui/message/TLcfMessageWindow.h"
 
@@ -35,7 +34,6 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
       glyphs_(RequireGlyphs(std::move(options.glyphs))),
       state_(*this) {
     showLogos = options.showLogos;
-    world_ = std::make_unique<TScriptWorld>();
     messagePool_ = std::make_unique<TLcfMessagePool>();
     messageWindow_ = std::make_unique<TLcfMessageWindow>(*this);
     random_.Seed(seed_);
@@ -47,10 +45,6 @@ TGameContext::TGameContext(TVeloraDraw& draw, TGameContextOptions options)
 }
 
 TGameContext::~TGameContext() = default;
-
-void TGameContext::SetWorld(std::unique_ptr<TScriptWorld> world) {
-    world_ = world ? std::move(world) : std::make_unique<TScriptWorld>();
-}
 
 std::string TGameContext::ToUtf8(std::string_view text) const {
     if (auto whole = toUtf8_.Convert(text)) return *std::move(whole);

@@ -26,7 +26,6 @@ namespace zan {
 class TLcfMessageWindow;
 class TLcfMessagePool;
 class TLcfScene;
-class TScriptWorld;
 
 // The game's map tree and database as read from its folder, before a context takes them in.
 struct TGameData {
@@ -90,9 +89,6 @@ public:
     // The one message window and the pool of system messages it shows page by page.
     TLcfMessageWindow& messageWindow() { return *messageWindow_; }
     TLcfMessagePool& messagePool() { return *messagePool_; }
-    // What the interpreter asks of the field world; the field installs its own.
-    TScriptWorld& world() { return *world_; }
-    void SetWorld(std::unique_ptr<TScriptWorld> world);
     // Logos are shown once per run: the title clears this after showing them.
     bool showLogos = true;
     bool showTitle() const { return showTitle_; }
@@ -119,7 +115,6 @@ private:
     TTextConverter toUtf8_;
     TResourceLookup lookup_;
     std::unique_ptr<TGlyphSource> glyphs_;
-    std::unique_ptr<TScriptWorld> world_;
     std::unique_ptr<TLcfMessagePool> messagePool_;
     std::unique_ptr<TLcfMessageWindow> messageWindow_;
     // Held by pointer so that data read elsewhere is taken in whole; never null.

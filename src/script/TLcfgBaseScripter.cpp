@@ -3,11 +3,22 @@
 
 #include "script/TGameContext.h"
 #include "script/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/TCommandTable.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
+
+namespace {
+
+bool AnyMoveRouteRunning(const TLcfgMap& map) {
+    for (int32_t i = 0; i < map.CharacterCount(); ++i) {
+        const TLcfgCharacter* c = map.CharacterAt(i);
+        if (c && c->forcedRouteActive) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 // clang-format off
 void TLcfgBaseScripter::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
@@ -51,7 +62,7 @@ void TLcfgBaseScripter::RemoveTopFrame(TGameContext& game) {
     if (stack.Count() == 0) return;
     const int32_t owner = Top().ownerEventId;
     if (stack.Count() == 1 && owner != 0) {
-        game.world().FinishRun(owner);
+        if (TLcfgEventItem* event = game.state().map.events.FindById(owner)) event->FinishRun();
         ClearFace(game);
     }
     stack.DeleteAndRenumber(stack.Count());
@@ -94,11 +105,11 @@ bool TLcfgBaseScripter::PendingWaitsDone(TGameContext& game) {
         window.innPending = false;
         if (window.innSlot.Read() == 0) {
             RemoveMoney(game, window.innPrice);
-            game.world().InnSequence();
+            game.state().scenes().InnSequence();
         }
     }
     if (awaitingMoves) {
-        if (game.world().AnyMoveRouteRunning()) return false;
+        if (AnyMoveRouteRunning(game.state().map)) return false;
         awaitingMoves = 0;
     }
     if (awaitingKey) {
@@ -106,7 +117,7 @@ bool TLcfgBaseScripter::PendingWaitsDone(TGameContext& game) {
         const int code = KeyInputCode(game.input().pressedButtons, keyInputDirections,
                                       keyInputDecision, keyInputCancel, true);
         SetVariable(game, keyInputVariable, code);
-        game.world().RefreshPages();
+        game.state().map.RefreshPages();
         if (Variable(game, keyInputVariable) == 0) return false;
         awaitingKey = 0;
     }

@@ -2,7 +2,6 @@
 #include "script/TLcfgRegularScripter.h"
 
 #include "script/TGameContext.h"
-#include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
@@ -24,7 +23,10 @@ void TLcfgRegularScripter::Step(TGameContext& game) {
         awaitingMessage = 0;
         if (!ExecuteOne(game) || !IsRunning()) return;
         const int32_t owner = Top().ownerEventId;
-        if (owner != 0 && !game.world().EventActive(owner)) return;
+        if (owner != 0) {
+            const TLcfgEventItem* event = game.state().map.events.FindById(owner);
+            if (!event || !event->active) return;
+        }
         if (game.state().system.sceneNumber != scField) return;
         if (FrameCount() == 1 && Top().programCounter == 0) return;
     }

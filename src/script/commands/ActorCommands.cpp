@@ -7,7 +7,6 @@
 #include "script/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
 
 namespace zan {
@@ -35,7 +34,7 @@ void ForEachActor(TScriptCall& call, F change) {
         const int32_t id = kind == 1 ? call.P(1) : Variable(game, call.P(1));
         change(state.actors.actorById(id));
     }
-    if (state.system.sceneNumber == scField) game.world().CheckGameOver();
+    if (state.system.sceneNumber == scField) state.scenes().CheckGameOver();
 }
 
 int32_t Amount(TScriptCall& call, int32_t at) {
@@ -69,8 +68,8 @@ void CmdPartyMembers(TScriptCall& call) {
         state.partyInfo.removeMember(actor);
     }
     state.party.RefreshHeroGraphic();
-    game.world().RefreshPages();
-    if (state.system.sceneNumber == scField) game.world().CheckGameOver();
+    state.map.RefreshPages();
+    if (state.system.sceneNumber == scField) state.scenes().CheckGameOver();
 }
 
 void CmdExperience(TScriptCall& call) {

@@ -1,10 +1,11 @@
 // The control-flow family: structure is found by scanning indents at run time, never parsed ahead.
 #include "script/commands/ControlCommands.h"
 
+#include "data/EDataErrors.h"
+#include "script/TCharacterReference.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptState.h"
-#include "script/TScriptWorld.h"
 
 namespace zan {
 
@@ -104,7 +105,10 @@ void CmdEndEvent(TScriptCall& call) {
 }
 
 void CmdEraseEvent(TScriptCall& call) {
-    if (call.frame.ownerEventId != 0) call.game.world().EraseEvent(call.frame.ownerEventId);
+    if (call.frame.ownerEventId == 0) return;
+    if (TLcfgEventItem* event = call.game.state().map.events.FindById(call.frame.ownerEventId)) {
+        event->active = 0;
+    }
 }
 
 void CmdCallEvent(TScriptCall& call) {
@@ -119,9 +123,10 @@ void CmdCallEvent(TScriptCall& call) {
     int32_t eventId = source == 1 ? call.P(1) : Variable(game, call.P(1));
     const int32_t page = source == 1 ? call.P(2) : Variable(game, call.P(2));
     if (eventId == kThisEvent) eventId = call.frame.ownerEventId;
-    // The look-up raises its error for an unknown event or page.
-    const TLcfEventScriptList* commands = game.world().EventPageCommands(eventId, page);
-    if (commands) call.scripter.Push(eventId, *commands);
+    // The look-ups raise their errors for an unknown event or page.
+    const TLcfgEventItem& event = game.state().map.events.ById(eventId);
+    if (!event.definition) throw ELookupError("Invalid Event Name");
+    call.scripter.Push(eventId, event.definition->pages.ById(page).script);
 }
 
 void CmdComment(TScriptCall& call) {

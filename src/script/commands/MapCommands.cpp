@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "field/TLcfgCharacter.h"
+#include "script/TCharacterReference.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptState.h"
-#include "script/TScriptWorld.h"
 
 namespace zan {
 
@@ -39,24 +39,6 @@ void Teleport(TScriptCall& call, int32_t map, int32_t x, int32_t y) {
 
 }  // namespace
 
-TLcfgCharacter* CharacterByReference(TGameContext& game, int32_t reference, int32_t ownerEventId) {
-    TLcfgSaveData& state = game.state();
-    switch (reference) {
-        case kRefHero:
-            return &state.party;
-        case kRefBoat:
-            return &state.boat;
-        case kRefShip:
-            return &state.ship;
-        case kRefAirship:
-            return &state.airship;
-        case kRefThisEvent:
-            return state.map.events.FindById(ownerEventId);
-        default:
-            return state.map.events.FindById(reference);
-    }
-}
-
 void CmdTeleport(TScriptCall& call) {
     Teleport(call, call.P(0), call.P(1), call.P(2));
 }
@@ -81,7 +63,7 @@ void CmdVehicleLocation(TScriptCall& call) {
     const int32_t kind = call.P(0);
     if (kind < 0 || kind > 2) return;
     TLcfgSaveData& state = call.game.state();
-    TLcfgCharacter* c = CharacterByReference(call.game, kRefBoat + kind, 0);
+    TLcfgCharacter* c = CharacterByReference(call.game, kBoat + kind, 0);
     if (state.party.aboard && state.party.vehicle == kind + 1) c = &state.party;
     const bool v = call.P(1) != 0;
     c->SetPosition(ValueOrVariable(call, v, 2), ValueOrVariable(call, v, 3),
@@ -158,8 +140,8 @@ void CmdFlashCharacter(TScriptCall& call) {
 void CmdMoveRoute(TScriptCall& call) {
     TLcfgSaveData& state = call.game.state();
     TLcfgCharacter* c = CharacterOf(call, call.P(0));
-    if (state.party.aboard && call.P(0) >= kRefBoat && call.P(0) <= kRefAirship &&
-        state.party.vehicle == call.P(0) - kRefHero) {
+    if (state.party.aboard && call.P(0) >= kBoat && call.P(0) <= kAirship &&
+        state.party.vehicle == call.P(0) - kHero) {
         c = &state.party;
     }
     if (!c) return;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "script/TCharacterReference.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
 #include "ui/message/TLcfMessageWindow.h"
 

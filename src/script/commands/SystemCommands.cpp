@@ -6,7 +6,6 @@
 #include "script/TGameContext.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "script/audio/Melvox.h"
 #include "script/state/TLcfgBattleRequest.h"
 #include "ui/message/TLcfMessageWindow.h"
@@ -106,7 +105,7 @@ void CmdKeyInput(TScriptCall& call) {
     }
     SetVariable(call.game, call.P(0),
                 KeyInputCode(call.game.input().heldButtons, directions, decision, cancel, false));
-    call.game.world().RefreshPages();
+    call.game.state().map.RefreshPages();
 }
 
 void CmdOpenSaveScreen(TScriptCall& call) {

@@ -7,8 +7,8 @@
 
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
+#include "script/TCharacterReference.h"
 #include "script/TGameContext.h"
-#include "script/commands/MapCommands.h"
 
 namespace zan {
 

@@ -8,7 +8,6 @@
 #include "graphics/TVeloraBoard.h"
 #include "script/TGameContext.h"
 #include "script/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "ui/message/TLcfMessageText.h"
 
 namespace zan {
@@ -51,7 +50,7 @@ void TLcfMessageWindow::Prepare() {
         const TScriptMessageOptions options = ScriptMessageOptions(game);
         effectivePosition = std::clamp(options.position, 0, 2);
         if (options.autoPosition) {
-            const int32_t heroY = game.world().HeroScreenY();
+            const int32_t heroY = game.state().party.ScreenY();
             if (heroY <= 112) {
                 effectivePosition = 2;
             } else if (heroY > 151) {
