@@ -242,7 +242,7 @@ void TLcfgParty::DecideNextAction() {
     StartOnOwnCell(2, false);
     if (AnyCommonEventWantsAutoStart() || AnyEventRequested()) return;
     TMultiInput& input = game().input();
-    const bool walkThrough = links.TestPlay() && (input.heldButtons & btCtrl);
+    const bool walkThrough = game().testPlay() && (input.heldButtons & btCtrl);
     through = routeThrough || walkThrough;
     const int held = input.inputDirection;
     switch (held) {
@@ -549,8 +549,7 @@ void TLcfgParty::LeaveVehicle(bool forced) {
 }
 
 void TLcfgParty::CheckEncounter() {
-    TLcfgFieldLinks& links = game().state().links();
-    if (links.TestPlay() && (game().input().heldButtons & btCtrl)) return;
+    if (game().testPlay() && (game().input().heldButtons & btCtrl)) return;
     if (flying) return;
     const int32_t s = mapState().EncounterSteps();
     if (s <= 0) return;

@@ -54,32 +54,10 @@ void TGameFieldLinks::StartBattle(const TLcfgBattleRequest& request) {
     field->StartBattle();
 }
 
-bool TGameFieldLinks::TestPlay() {
-    return game_.testPlay();
-}
-
 void ConnectScripts(TGameContext& game) {
     TLcfgSaveData& state = game.state();
     state.SetLinks(std::make_unique<TGameFieldLinks>(game));
     state.hooks.addPoolLine = [&game](const std::string& line) { game.messagePool().Add(line); };
-}
-
-void TGameFieldLinks::CameraScrolled(int32_t dx, int32_t dy) {
-    TLcfgSaveData& state = game_.state();
-    if (dx > 0) {
-        state.screen.ShiftLeft(dx);
-        state.pictures.ShiftLeft(dx);
-    } else if (dx < 0) {
-        state.screen.ShiftRight(-dx);
-        state.pictures.ShiftRight(-dx);
-    }
-    if (dy > 0) {
-        state.screen.ShiftUp(dy);
-        state.pictures.ShiftUp(dy);
-    } else if (dy < 0) {
-        state.screen.ShiftDown(-dy);
-        state.pictures.ShiftDown(-dy);
-    }
 }
 
 }  // namespace zan

@@ -16,9 +16,6 @@ public:
     bool InterpreterRunning() override;
     bool MessageShown() override;
     std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
-    bool TestPlay() override;
-    // The weather, whole-screen animations and pictures that move with the map follow it.
-    void CameraScrolled(int32_t dx, int32_t dy) override;
     // The battle scene takes the encounter's request.
     void StartBattle(const TLcfgBattleRequest& request) override;
 
