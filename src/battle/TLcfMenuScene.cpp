@@ -385,7 +385,7 @@ void TLcfMenuScene::UpdateItems() {
     if (item->itemType == ikSwitch) {
         party.useItem(id);
         g.state().system.SetSwitch(item->switchId, 1);
-        g.state().hooks.RefreshMapEvents();
+        g.state().map.RefreshPages();
         Leave(20);
         return;
     }
@@ -472,7 +472,7 @@ void TLcfMenuScene::UseSkillByKind() {
             state.system.PlaySound(skill.sound);
             PaySource();
             state.system.SetSwitch(skill.switchId, 1);
-            state.hooks.RefreshMapEvents();
+            state.map.RefreshPages();
             Leave(20);
             break;
         default:

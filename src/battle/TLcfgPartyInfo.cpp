@@ -182,8 +182,9 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
     const TLcfDataBase& db = game_.database();
     const TLcfItemItem* item = itemId == 0 ? nullptr : db.items.FindById(itemId);
     if (!item) return false;
-    const TLcfgSaveData& state = game_.state();
+    TLcfgSaveData& state = game_.state();
     const TLcfgSystem& system = state.system;
+    TLcfgBattlerLinks& links = state.battlerLinks();
     const TLcfSkillItem* skill = item->itemType == 9 ? db.skills.FindById(item->skillId) : nullptr;
 
     if (system.sceneNumber == scMenu) {
@@ -202,11 +203,10 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId) const {
         if (!skill) return false;
         switch (skill->skillType) {
             case 1:
-                return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
-                       !state.hooks.HeroAboard();
+                return system.teleportAllowed && links.TeleportDestinationCount() > 1 &&
+                       !links.HeroAboard();
             case 2:
-                return system.escapeAllowed && state.hooks.EscapeDestination() &&
-                       !state.hooks.HeroAboard();
+                return system.escapeAllowed && links.EscapeDestinationSet() && !links.HeroAboard();
             case 3:
                 return skill->usableOnMap != 0;
             case 0:
@@ -271,7 +271,7 @@ void TLcfgPartyInfo::tickTimer() {
     if (!timerRunning || timerFrames <= 0) return;
     --timerFrames;
     // Event pages can test the timer's seconds, so a new second makes them choose again.
-    if (timerFrames % 60 == 59) game_.state().hooks.RefreshMapEvents();
+    if (timerFrames % 60 == 59) game_.state().battlerLinks().RefreshMapEvents();
     if (timerSeconds() == 0) stopTimer();
 }
 

@@ -118,7 +118,7 @@ void TLcfgPlayerItem::chooseAutomaticAction() {
         return;
     }
     TLcfgSaveData& state = game().state();
-    TRater rater{*this, game(), state.hooks.Troop(), {}};
+    TRater rater{*this, game(), state.battlerLinks().Troop(), {}};
     for (int32_t i = 0; i < state.partyInfo.memberCount(); ++i) {
         rater.party.push_back(state.partyInfo.memberAt(i));
     }

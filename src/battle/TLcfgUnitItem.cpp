@@ -296,16 +296,16 @@ bool TLcfgUnitItem::canUseSkill(int32_t skillId) const {
         }
     }
 
-    const TLcfgSaveData& state = game().state();
+    TLcfgSaveData& state = game().state();
     const TLcfgSystem& system = state.system;
+    TLcfgBattlerLinks& links = state.battlerLinks();
     if (system.sceneNumber == scMenu) {
         switch (skill.skillType) {
             case 1:
-                return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
-                       !state.hooks.HeroAboard();
+                return system.teleportAllowed && links.TeleportDestinationCount() > 1 &&
+                       !links.HeroAboard();
             case 2:
-                return system.escapeAllowed && state.hooks.EscapeDestination() &&
-                       !state.hooks.HeroAboard();
+                return system.escapeAllowed && links.EscapeDestinationSet() && !links.HeroAboard();
             case 3:
                 return skill.usableOnMap != 0;
             case 0: {

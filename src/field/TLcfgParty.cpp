@@ -123,7 +123,7 @@ void TLcfgParty::Move(int32_t d) {
         if (!member || member->ignoresTerrainDamage()) continue;
         if (damage > 0 && member->isAlive()) {
             member->damageHp(damage, true);
-            state.hooks.FlashScreen(31, 10, 6, 20, 10);
+            state.screen.Flash(31, 10, 6, 20, 10);
         } else if (damage < 0) {
             member->healHp(-damage);
         }

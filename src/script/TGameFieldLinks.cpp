@@ -5,6 +5,7 @@
 
 #include "battle/TLcfBattleScene.h"
 #include "field/TLcfFieldScene.h"
+#include "script/TGameBattlerLinks.h"
 #include "script/TGameContext.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TScriptState.h"
@@ -57,7 +58,7 @@ void TGameFieldLinks::StartBattle(const TLcfgBattleRequest& request) {
 void ConnectScripts(TGameContext& game) {
     TLcfgSaveData& state = game.state();
     state.SetLinks(std::make_unique<TGameFieldLinks>(game));
-    state.hooks.addPoolLine = [&game](const std::string& line) { game.messagePool().Add(line); };
+    state.SetBattlerLinks(std::make_unique<TGameBattlerLinks>(game));
 }
 
 }  // namespace zan

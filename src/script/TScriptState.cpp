@@ -1,6 +1,7 @@
 // The game state as the interpreter reads and changes it.
 #include "script/TScriptState.h"
 
+#include "battle/TLcfBattleScene.h"
 #include "battle/TLcfgPartyInfo.h"
 #include "battle/TLcfgPlayerItem.h"
 #include "script/TGameContext.h"
@@ -170,7 +171,9 @@ bool ActorTest(TGameContext& game, int32_t actor, int32_t kind, int32_t value,
 }
 
 int32_t MonsterValue(TGameContext& game, int32_t place, int32_t kind) {
-    const std::vector<TLcfgUnitItem*> troop = game.state().hooks.Troop();
+    const auto* battle = dynamic_cast<const TLcfBattleScene*>(game.scene(scBattle));
+    if (!battle) return 0;
+    const std::vector<TLcfgUnitItem*>& troop = battle->troop();
     if (place < 0 || place >= static_cast<int32_t>(troop.size()) || !troop[place]) return 0;
     const TLcfgUnitItem& m = *troop[static_cast<size_t>(place)];
     switch (kind) {

@@ -100,7 +100,7 @@ void TLcfSaveFileScene::ContinueFromSlot() {
     music.Assign(loaded.currentMusic);
     music.fadeIn = 0;
     loaded.PlayMusic(music, true);
-    g.state().hooks.RefreshMapEvents();
+    g.state().map.RefreshPages();
     if (TLcfScene* field = g.scene(scField)) field->FadeIn(3);
 }
 

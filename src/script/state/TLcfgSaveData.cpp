@@ -8,15 +8,6 @@ namespace zan {
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
     : system(game), partyInfo(game), game_(game), scenes_(std::make_unique<TSceneRequests>(game)) {
     Attach(game);
-    // What the skill and item rules ask of the field, answered by the field state held here: the
-    // teleport list with its escape position (entry 0), and whether that position names a map.
-    hooks.teleportDestinationCount = [this] { return teleports.Count(); };
-    hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
-    hooks.heroAboard = [this] { return party.aboard != 0; };
-    hooks.refreshMapEvents = [this] { map.RefreshPages(); };
-    hooks.flashScreen = [this](int red, int green, int blue, int strength, int frames) {
-        screen.Flash(red, green, blue, strength, frames);
-    };
 }
 
 void TLcfgSaveData::Attach(TGameContext& game) {

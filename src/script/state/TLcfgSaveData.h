@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/TLcfgBattlerLinks.h"
 #include "battle/TLcfgPartyInfo.h"
 #include "battle/TLcfgPlayerItem.h"
 #include "data/TLcfDataBase.h"
@@ -22,7 +23,6 @@
 #include "script/state/TLcfgSaveHeader.h"
 #include "script/state/TLcfgScreen.h"
 #include "script/state/TLcfgSystem.h"
-#include "script/state/TStateHooks.h"
 
 namespace zan {
 
@@ -59,12 +59,14 @@ public:
     std::string SaveToBytes();
     void LoadFromBytes(std::string_view bytes);
 
-    // What the state asks of the field world and the message pool, filled in by their owners.
-    TStateHooks hooks;
-
-    // What the field world asks of the rest of the game; installed with the game context.
+    // What the field world, and the battlers below it, ask of the rest of the game; installed
+    // with the game context.
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links) { links_ = std::move(links); }
+    TLcfgBattlerLinks& battlerLinks() { return *battlerLinks_; }
+    void SetBattlerLinks(std::unique_ptr<TLcfgBattlerLinks> links) {
+        battlerLinks_ = std::move(links);
+    }
 
     // What commands ask of the scenes; a game may install its own.
     TSceneRequests& scenes() { return *scenes_; }
@@ -91,6 +93,7 @@ public:
 private:
     TGameContext& game_;
     std::unique_ptr<TLcfgFieldLinks> links_;
+    std::unique_ptr<TLcfgBattlerLinks> battlerLinks_;
     std::unique_ptr<TSceneRequests> scenes_;
 };
 
