@@ -1,10 +1,13 @@
 // The battle scene: the party against a troop of monsters, turn by turn.
 #pragma once
 
+#include <vector>
 #include "scene/TLcfScene.h"
 #include "state/TLcfgBattleRequest.h"
 
 namespace zan {
+
+class TLcfgUnitItem;
 
 class TLcfBattleScene : public TLcfIdleScene {
 public:
@@ -13,6 +16,7 @@ public:
     void Reset() override {
         TLcfIdleScene::Reset();
         request_ = {};
+        troop_.clear();
     }
 
     // The next battle's troop and settings, handed over before the scene number becomes 2.
@@ -20,9 +24,12 @@ public:
     const TLcfgBattleRequest& request() const { return request_; }
     // The field tells whether the screen was dark as the battle began.
     void SetSkipReturnFade(bool skip) { request_.skipReturnFade = skip; }
+    // The monsters of the running battle in troop order; none outside a battle.
+    const std::vector<TLcfgUnitItem*>& troop() const { return troop_; }
 
 private:
     TLcfgBattleRequest request_;
+    std::vector<TLcfgUnitItem*> troop_;
 };
 
 }  // namespace zan

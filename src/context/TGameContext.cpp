@@ -3,7 +3,6 @@
 
 #include "context/TGameServices.h"
 #include "context/TSceneRegistry.h"
-#include "script/TScriptWorld.h"
 
 namespace zan {
 
@@ -14,14 +13,7 @@ TGameContext::TGameContext(TGameServices& services, TLcfgSaveData& state,
       state_(state),
       messagePool_(messagePool),
       messageWindow_(messageWindow),
-      scenes_(scenes),
-      world_(std::make_unique<TScriptWorld>()) {}
-
-TGameContext::~TGameContext() = default;
-
-void TGameContext::SetWorld(std::unique_ptr<TScriptWorld> world) {
-    world_ = world ? std::move(world) : std::make_unique<TScriptWorld>();
-}
+      scenes_(scenes) {}
 
 IPlatform& TGameContext::platform() {
     return services_.platform();

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 
 namespace zan {
 
@@ -25,7 +24,6 @@ class TMultiInput;
 class TRandom;
 class TResourceLookup;
 class TSceneRegistry;
-class TScriptWorld;
 class TVeloraBoard;
 class TVeloraDraw;
 
@@ -34,7 +32,6 @@ public:
     // The parts may still be under construction: none is used here.
     TGameContext(TGameServices& services, TLcfgSaveData& state, TLcfMessagePool& messagePool,
                  TLcfMessageWindow& messageWindow, TSceneRegistry& scenes);
-    ~TGameContext();
     TGameContext(const TGameContext&) = delete;
     TGameContext& operator=(const TGameContext&) = delete;
 
@@ -45,9 +42,6 @@ public:
     TLcfMessageWindow& messageWindow() { return messageWindow_; }
     TLcfMessagePool& messagePool() { return messagePool_; }
     TSceneRegistry& scenes() { return scenes_; }
-    // What the interpreter asks of the field world; the field installs its own.
-    TScriptWorld& world() { return *world_; }
-    void SetWorld(std::unique_ptr<TScriptWorld> world);
     // The scene object of a number; null for one not built (or out of range).
     TLcfScene* scene(int number) const;
     void SetScene(int number, TLcfScene* scene);
@@ -79,7 +73,6 @@ private:
     TLcfMessagePool& messagePool_;
     TLcfMessageWindow& messageWindow_;
     TSceneRegistry& scenes_;
-    std::unique_ptr<TScriptWorld> world_;
 };
 
 }  // namespace zan

@@ -1,7 +1,5 @@
-// What the field world asks of the parts still to come: the interpreters that run event
-// commands, the message window, the battle, and whoever follows the camera. Each operation has a
-// plain stand-in here; their owners replace it by deriving from this class (TLcfgSaveData::
-// SetLinks).
+// What the field world asks of the parts above it: the interpreters that run event commands, the
+// message window and the battle.
 #pragma once
 
 #include <cstdint>
@@ -37,22 +35,17 @@ public:
     void DescribeChunk(int32_t, TCatalogVarData&, bool) override {}
 };
 
+// The one way the field world calls up into the game above it; the game installs its answers
+// with the game context.
 class TLcfgFieldLinks {
 public:
     virtual ~TLcfgFieldLinks() = default;
 
     // The foreground (map) interpreter has work.
-    virtual bool InterpreterRunning() { return false; }
-    virtual bool MessageShown() { return false; }
+    virtual bool InterpreterRunning() = 0;
+    virtual bool MessageShown() = 0;
     // A new idle parallel interpreter; null: parallel pages do not run.
-    virtual std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() { return nullptr; }
-    // A test play started from the editor (Ctrl walks through everything).
-    virtual bool TestPlay() { return false; }
-    // The camera moved by (dx, dy) in 1/16 pixel: pictures and screen effects follow.
-    virtual void CameraScrolled(int32_t dx, int32_t dy) {
-        static_cast<void>(dx);
-        static_cast<void>(dy);
-    }
+    virtual std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() = 0;
     // A random encounter: the battle scene takes the request and the battle starts.
     virtual void StartBattle(const TLcfgBattleRequest& request) = 0;
 };

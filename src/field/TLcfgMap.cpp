@@ -11,7 +11,9 @@
 #include "field/TLcfgPanorama.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
+#include "state/TLcfgPicture.h"
 #include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
 
 namespace zan {
 
@@ -153,7 +155,7 @@ bool TLcfgMap::ScrollRight(int32_t n) {
     SetScrollX(scrollX + n);
     if (scrollX == old) return false;
     game_->state().panorama.FollowX(n);
-    game_->state().links().CameraScrolled(n, 0);
+    CameraScrolled(n, 0);
     return true;
 }
 bool TLcfgMap::ScrollLeft(int32_t n) {
@@ -164,11 +166,29 @@ bool TLcfgMap::ScrollDown(int32_t n) {
     SetScrollY(scrollY + n);
     if (scrollY == old) return false;
     game_->state().panorama.FollowY(n);
-    game_->state().links().CameraScrolled(0, n);
+    CameraScrolled(0, n);
     return true;
 }
 bool TLcfgMap::ScrollUp(int32_t n) {
     return ScrollDown(-n);
+}
+
+void TLcfgMap::CameraScrolled(int32_t dx, int32_t dy) {
+    TLcfgSaveData& state = game_->state();
+    if (dx > 0) {
+        state.screen.ShiftLeft(dx);
+        state.pictures.ShiftLeft(dx);
+    } else if (dx < 0) {
+        state.screen.ShiftRight(-dx);
+        state.pictures.ShiftRight(-dx);
+    }
+    if (dy > 0) {
+        state.screen.ShiftUp(dy);
+        state.pictures.ShiftUp(dy);
+    } else if (dy < 0) {
+        state.screen.ShiftDown(-dy);
+        state.pictures.ShiftDown(-dy);
+    }
 }
 
 int32_t TLcfgMap::LowerTileAt(int32_t x, int32_t y) const {

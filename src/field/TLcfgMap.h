@@ -90,6 +90,9 @@ public:
     void RefreshPages();
 
 private:
+    // The weather, whole-screen animations and pictures that move with the map follow the camera's
+    // move by (dx, dy) in 1/16 pixel.
+    void CameraScrolled(int32_t dx, int32_t dy);
     int32_t VehiclesOnMap(TLcfgCharacter** out) const;
     void PanoramaFromCamera();
 

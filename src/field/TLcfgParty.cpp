@@ -23,6 +23,7 @@
 #include "party/TLcfgPlayerItem.h"
 #include "state/TLcfgBattleRequest.h"
 #include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -140,7 +141,7 @@ void TLcfgParty::Move(int32_t d) {
         if (!member || member->ignoresTerrainDamage()) continue;
         if (damage > 0 && member->isAlive()) {
             member->damageHp(damage, true, upMap);
-            state.hooks.FlashScreen(31, 10, 6, 20, 10);
+            state.screen.Flash(31, 10, 6, 20, 10);
         } else if (damage < 0) {
             member->healHp(-damage);
         }
@@ -259,7 +260,7 @@ void TLcfgParty::DecideNextAction() {
     StartOnOwnCell(2, false);
     if (AnyCommonEventWantsAutoStart() || AnyEventRequested()) return;
     TMultiInput& input = game().input();
-    const bool walkThrough = links.TestPlay() && (input.heldButtons & btCtrl);
+    const bool walkThrough = game().testPlay() && (input.heldButtons & btCtrl);
     through = routeThrough || walkThrough;
     const int held = input.inputDirection;
     switch (held) {
@@ -566,8 +567,7 @@ void TLcfgParty::LeaveVehicle(bool forced) {
 }
 
 void TLcfgParty::CheckEncounter() {
-    TLcfgFieldLinks& links = game().state().links();
-    if (links.TestPlay() && (game().input().heldButtons & btCtrl)) return;
+    if (game().testPlay() && (game().input().heldButtons & btCtrl)) return;
     if (flying) return;
     const int32_t s = mapState().EncounterSteps();
     if (s <= 0) return;

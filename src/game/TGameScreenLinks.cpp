@@ -2,6 +2,7 @@
 #include "game/TGameScreenLinks.h"
 
 #include "field/TLcfgCharacter.h"
+#include "script/TCharacterReference.h"
 #include "script/commands/MapCommands.h"
 
 namespace zan {

@@ -9,6 +9,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
+#include "party/TLcfgBattlerLinks.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "script/TLcfgScripter.h"
@@ -62,21 +63,16 @@ TLcfgSaveData::TLcfgSaveData(TGameContext& game)
       game_(game),
       scenes_(std::make_unique<TSceneRequests>(game)) {
     Attach(game);
-    // What the skill and item rules ask of the field, answered by the field state held here: the
-    // teleport list with its escape position (entry 0), and whether that position names a map.
-    hooks.teleportDestinationCount = [this] { return teleports.Count(); };
-    hooks.escapeDestinationSet = [this] { return teleports.EscapePosition().targetMap > 0; };
-    hooks.heroAboard = [this] { return party.aboard != 0; };
-    hooks.refreshMapEvents = [this] { map.RefreshPages(); };
-    hooks.flashScreen = [this](int red, int green, int blue, int strength, int frames) {
-        screen.Flash(red, green, blue, strength, frames);
-    };
 }
 
 TLcfgSaveData::~TLcfgSaveData() = default;
 
 void TLcfgSaveData::SetLinks(std::unique_ptr<TLcfgFieldLinks> links) {
     links_ = std::move(links);
+}
+
+void TLcfgSaveData::SetBattlerLinks(std::unique_ptr<TLcfgBattlerLinks> links) {
+    battlerLinks_ = std::move(links);
 }
 
 void TLcfgSaveData::SetScreenLinks(std::unique_ptr<TLcfgScreenLinks> links) {

@@ -9,6 +9,7 @@
 #include "data/TLcfDataBase.h"
 #include "data/TLcfItem.h"
 #include "data/TLcfSkill.h"
+#include "party/TLcfgBattlerLinks.h"
 #include "party/TLcfgPlayerItem.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
@@ -189,8 +190,9 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId, TUsePlace place) const {
     const TLcfDataBase& db = game_.database();
     const TLcfItemItem* item = itemId == 0 ? nullptr : db.items.FindById(itemId);
     if (!item) return false;
-    const TLcfgSaveData& state = game_.state();
+    TLcfgSaveData& state = game_.state();
     const TLcfgSystem& system = state.system;
+    TLcfgBattlerLinks& links = state.battlerLinks();
     const TLcfSkillItem* skill =
         item->itemType == ikSkill ? db.skills.FindById(item->skillId) : nullptr;
 
@@ -210,11 +212,10 @@ bool TLcfgPartyInfo::isItemUsableNow(int32_t itemId, TUsePlace place) const {
         if (!skill) return false;
         switch (skill->skillType) {
             case stTeleport:
-                return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
-                       !state.hooks.HeroAboard();
+                return system.teleportAllowed && links.TeleportDestinationCount() > 1 &&
+                       !links.HeroAboard();
             case stEscape:
-                return system.escapeAllowed && state.hooks.EscapeDestination() &&
-                       !state.hooks.HeroAboard();
+                return system.escapeAllowed && links.EscapeDestinationSet() && !links.HeroAboard();
             case stSwitch:
                 return skill->usableOnMap != 0;
             case stNormal:
@@ -276,7 +277,7 @@ void TLcfgPartyInfo::tickTimer() {
     if (!timerRunning || timerFrames <= 0) return;
     --timerFrames;
     // Event pages can test the timer's seconds, so a new second makes them choose again.
-    if (timerFrames % 60 == 59) game_.state().hooks.RefreshMapEvents();
+    if (timerFrames % 60 == 59) game_.state().battlerLinks().RefreshMapEvents();
     if (timerSeconds() == 0) stopTimer();
 }
 

@@ -6,6 +6,7 @@
 #include "core/TRandom.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfSkill.h"
+#include "party/TLcfgBattlerLinks.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "state/TLcfgSaveData.h"
@@ -123,7 +124,7 @@ void TLcfgPlayerItem::chooseAutomaticAction() {
         return;
     }
     TLcfgSaveData& state = game().state();
-    TRater rater{*this, game(), state.hooks.Troop(), {}};
+    TRater rater{*this, game(), state.battlerLinks().Troop(), {}};
     for (int32_t i = 0; i < state.partyInfo.memberCount(); ++i) {
         rater.party.push_back(state.partyInfo.memberAt(i));
     }

@@ -11,8 +11,9 @@
 #include "data/TLcfPlayer.h"
 #include "data/TLcfStatus.h"
 #include "party/TLcfgPartyInfo.h"
+#include "state/TLcfMessagePool.h"
 #include "state/TLcfgSaveData.h"
-#include "state/TStateHooks.h"
+#include "state/TLcfgScreen.h"
 
 namespace zan {
 
@@ -328,10 +329,10 @@ void TLcfgPlayerItem::gainExp(int32_t n, bool announce) {
     while (level < top && exp >= expForLevel(level + 1)) ++level;
     if (level > oldLevel) {
         const TLcfDataBase& db = game().database();
-        const TStateHooks& hooks = game().state().hooks;
+        TLcfMessagePool& pool = game().messagePool();
         if (announce) {
-            hooks.AddPoolLine(name() + "  " + db.vocabulary.level + "\x01" + std::to_string(level) +
-                              "\x01" + db.vocabulary.levelUp);
+            pool.Add(name() + "  " + db.vocabulary.level + "\x01" + std::to_string(level) + "\x01" +
+                     db.vocabulary.levelUp);
         }
         const TLcfPlayerLearning& learning = record().learning;
         for (int32_t i = 0; i < learning.Count(); ++i) {
@@ -339,10 +340,10 @@ void TLcfgPlayerItem::gainExp(int32_t n, bool announce) {
             if (entry->level <= oldLevel || entry->level > level) continue;
             learnSkill(entry->skillId);
             if (announce) {
-                hooks.AddPoolLine(db.skills.ById(entry->skillId).name + db.vocabulary.skillLearned);
+                pool.Add(db.skills.ById(entry->skillId).name + db.vocabulary.skillLearned);
             }
         }
-        if (announce) hooks.AddPoolLine("");
+        if (announce) pool.Add("");
     }
     CutToMaxima();
 }
@@ -512,15 +513,15 @@ int32_t TLcfgPlayerItem::secondWeaponAnimation() const {
 
 void TLcfgPlayerItem::stepDamage() {
     const int32_t steps = game().state().partyInfo.stepCount;
-    const TStateHooks& hooks = game().state().hooks;
+    TLcfgScreen& screen = game().state().screen;
     for (const TLcfStatusItem* c : AfflictedConditions()) {
         if (c->hpStepInterval > 0 && steps % c->hpStepInterval == 0) {
             damageHp(c->hpPerSteps, false, upMap);
-            hooks.FlashScreen(31, 10, 6, 20, 10);
+            screen.Flash(31, 10, 6, 20, 10);
         }
         if (c->spStepInterval > 0 && steps % c->spStepInterval == 0) {
             loseSp(c->spPerSteps);
-            hooks.FlashScreen(31, 10, 6, 20, 10);
+            screen.Flash(31, 10, 6, 20, 10);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "data/TLcfDataBase.h"
 #include "data/TLcfSkill.h"
 #include "data/TLcfStatus.h"
+#include "party/TLcfgBattlerLinks.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
@@ -299,16 +300,16 @@ bool TLcfgUnitItem::canUseSkill(int32_t skillId, TUsePlace place) const {
         }
     }
 
-    const TLcfgSaveData& state = game().state();
+    TLcfgSaveData& state = game().state();
     const TLcfgSystem& system = state.system;
+    TLcfgBattlerLinks& links = state.battlerLinks();
     if (place == upMap) {
         switch (skill.skillType) {
             case stTeleport:
-                return system.teleportAllowed && state.hooks.TeleportDestinations() > 1 &&
-                       !state.hooks.HeroAboard();
+                return system.teleportAllowed && links.TeleportDestinationCount() > 1 &&
+                       !links.HeroAboard();
             case stEscape:
-                return system.escapeAllowed && state.hooks.EscapeDestination() &&
-                       !state.hooks.HeroAboard();
+                return system.escapeAllowed && links.EscapeDestinationSet() && !links.HeroAboard();
             case stSwitch:
                 return skill.usableOnMap != 0;
             case stNormal: {

@@ -2,6 +2,7 @@
 #include "party/TScriptState.h"
 
 #include "context/TGameContext.h"
+#include "party/TLcfgBattlerLinks.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "state/TLcfgSaveData.h"
@@ -172,7 +173,7 @@ bool ActorTest(TGameContext& game, int32_t actor, int32_t kind, int32_t value,
 }
 
 int32_t MonsterValue(TGameContext& game, int32_t place, int32_t kind) {
-    const std::vector<TLcfgUnitItem*> troop = game.state().hooks.Troop();
+    const std::vector<TLcfgUnitItem*> troop = game.state().battlerLinks().Troop();
     if (place < 0 || place >= static_cast<int32_t>(troop.size()) || !troop[place]) return 0;
     const TLcfgUnitItem& m = *troop[static_cast<size_t>(place)];
     switch (kind) {

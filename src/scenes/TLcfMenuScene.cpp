@@ -10,6 +10,7 @@
 #include "data/TLcfItem.h"
 #include "data/TLcfSkill.h"
 #include "data/TLcfVocabulary.h"
+#include "field/TLcfgMap.h"
 #include "field/TLcfgTeleport.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
@@ -396,7 +397,7 @@ void TLcfMenuScene::UpdateItems() {
     if (item->itemType == ikSwitch) {
         party.useItem(id);
         g.state().system.SetSwitch(item->switchId, 1);
-        g.state().hooks.RefreshMapEvents();
+        g.state().map.RefreshPages();
         Leave(20);
         return;
     }
@@ -483,7 +484,7 @@ void TLcfMenuScene::UseSkillByKind() {
             state.system.PlaySound(skill.sound);
             PaySource();
             state.system.SetSwitch(skill.switchId, 1);
-            state.hooks.RefreshMapEvents();
+            state.map.RefreshPages();
             Leave(20);
             break;
         default:

@@ -7,6 +7,7 @@
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMusic.h"
 #include "data/TLcfVocabulary.h"
+#include "field/TLcfgMap.h"
 #include "scenes/TLcfFieldScene.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
@@ -107,7 +108,7 @@ void TLcfSaveFileScene::ContinueFromSlot() {
     music.Assign(loaded.currentMusic);
     music.fadeIn = 0;
     loaded.PlayMusic(music, true);
-    g.state().hooks.RefreshMapEvents();
+    g.state().map.RefreshPages();
     if (TLcfScene* field = g.scene(scField)) field->FadeIn(3);
 }
 

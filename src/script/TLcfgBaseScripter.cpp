@@ -3,12 +3,28 @@
 
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
+#include "field/TLcfgCharacter.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
 #include "party/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/TCommandTable.h"
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgSaveData.h"
 #include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
+
+namespace {
+
+bool AnyMoveRouteRunning(const TLcfgMap& map) {
+    for (int32_t i = 0; i < map.CharacterCount(); ++i) {
+        const TLcfgCharacter* c = map.CharacterAt(i);
+        if (c && c->forcedRouteActive) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 // clang-format off
 void TLcfgBaseScripter::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
@@ -52,7 +68,7 @@ void TLcfgBaseScripter::RemoveTopFrame(TGameContext& game) {
     if (stack.Count() == 0) return;
     const int32_t owner = Top().ownerEventId;
     if (stack.Count() == 1 && owner != 0) {
-        game.world().FinishRun(owner);
+        if (TLcfgEventItem* event = game.state().map.events.FindById(owner)) event->FinishRun();
         ClearFace(game);
     }
     stack.DeleteAndRenumber(stack.Count());
@@ -95,11 +111,11 @@ bool TLcfgBaseScripter::PendingWaitsDone(TGameContext& game) {
         window.innPending = false;
         if (window.innSlot.Read() == 0) {
             RemoveMoney(game, window.innPrice);
-            game.world().InnSequence();
+            game.state().scenes().InnSequence();
         }
     }
     if (awaitingMoves) {
-        if (game.world().AnyMoveRouteRunning()) return false;
+        if (AnyMoveRouteRunning(game.state().map)) return false;
         awaitingMoves = 0;
     }
     if (awaitingKey) {
@@ -107,7 +123,7 @@ bool TLcfgBaseScripter::PendingWaitsDone(TGameContext& game) {
         const int code = KeyInputCode(game.input().pressedButtons, keyInputDirections,
                                       keyInputDecision, keyInputCancel, true);
         SetVariable(game, keyInputVariable, code);
-        game.world().RefreshPages();
+        game.state().map.RefreshPages();
         if (Variable(game, keyInputVariable) == 0) return false;
         awaitingKey = 0;
     }

@@ -2,7 +2,8 @@
 #include "script/TLcfgRegularScripter.h"
 
 #include "context/TGameContext.h"
-#include "script/TScriptWorld.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
@@ -26,7 +27,10 @@ void TLcfgRegularScripter::Step(TGameContext& game) {
         awaitingMessage = 0;
         if (!ExecuteOne(game) || !IsRunning()) return;
         const int32_t owner = Top().ownerEventId;
-        if (owner != 0 && !game.world().EventActive(owner)) return;
+        if (owner != 0) {
+            const TLcfgEventItem* event = game.state().map.events.FindById(owner);
+            if (!event || !event->active) return;
+        }
         if (game.state().system.sceneNumber != scField) return;
         if (FrameCount() == 1 && Top().programCounter == 0) return;
     }

@@ -3,10 +3,13 @@
 
 #include "context/TGameContext.h"
 #include "data/TLcfDataBase.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
+#include "field/TLcfgShip.h"
 #include "party/TScriptState.h"
 #include "platform/IPlatform.h"
 #include "platform/TKey.h"
-#include "script/TScriptWorld.h"
 #include "state/TLcfMessagePool.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
@@ -33,15 +36,15 @@ void TLcfgScripter::StartWaiting(TGameContext& game) {
             break;
         }
     }
-    TScriptWorld& world = game.world();
-    for (int32_t i = 0; i < world.EventCount(); ++i) {
-        const int32_t id = world.EventIdAt(i);
-        if (!world.StartRequested(id)) continue;
-        world.ClearStartRequest(id);
-        if (!world.EventActive(id)) continue;
-        const TLcfEventScriptList* commands = world.CurrentPageCommands(id);
+    TLcfgEvent& events = game.state().map.events;
+    for (int32_t i = 0; i < events.Count(); ++i) {
+        TLcfgEventItem& event = *events.ItemAt(i);
+        if (!event.startRequested) continue;
+        event.startRequested = 0;
+        if (!event.active) continue;
+        const TLcfEventScriptList* commands = event.PageCommands();
         if (!commands) continue;
-        Push(id, *commands).startedByDecisionKey = world.StartedByDecisionKey(id) ? 1 : 0;
+        Push(event.id, *commands).startedByDecisionKey = event.startedByDecisionKey ? 1 : 0;
         ClearFace(game);
         break;
     }
@@ -71,16 +74,16 @@ bool TLcfgScripter::ShowPooledMessages(TGameContext& game) {
 }
 
 void TLcfgScripter::Step(TGameContext& game) {
-    TScriptWorld& world = game.world();
+    TLcfgSaveData& state = game.state();
     TLcfMessageWindow& window = game.messageWindow();
     for (int i = 0; i < kCommandsPerFrame; ++i) {
         if (waitCounter > 0) {
             --waitCounter;
             return;
         }
-        if (world.TestPlay() && IsRunning() && game.platform().HeldKeys().Has(TKey::F10)) {
+        if (game.testPlay() && IsRunning() && game.platform().HeldKeys().Has(TKey::F10)) {
             window.Close();
-            world.EndHeroForcedRoute();
+            state.party.EndForcedRoute();
             EndTopFrame(game);
             return;
         }
@@ -90,9 +93,13 @@ void TLcfgScripter::Step(TGameContext& game) {
             if (!IsRunning()) return;
         }
         if (window.IsShown() && !window.IsClosing()) return;
-        if (world.VehicleTransitionRunning()) return;
+        // The party steps onto or off a vehicle, or the airship rises or lands.
+        if (state.party.boarding || state.party.leaving || state.airship.ascendRemaining > 0 ||
+            state.airship.descendRemaining > 0) {
+            return;
+        }
         if (!ExecuteOne(game)) return;
-        if (game.state().system.sceneNumber != scField) return;
+        if (state.system.sceneNumber != scField) return;
     }
 }
 

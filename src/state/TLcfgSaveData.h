@@ -6,11 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "state/TStateHooks.h"
-
 namespace zan {
 
 class TGameContext;
+class TLcfgBattlerLinks;
 class TLcfDataBase;
 class TLcfgCommonEvent;
 class TLcfgFieldLinks;
@@ -67,16 +66,16 @@ public:
     std::string SaveToBytes();
     void LoadFromBytes(std::string_view bytes);
 
-    // What the state asks of the field world and the message pool, filled in by their owners.
-    TStateHooks hooks;
-
-    // What the field world asks of the rest of the game; installed with the game context.
-    TLcfgFieldLinks& links() { return *links_; }
-    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links);
-
-    // What the screen effects ask of the field.
+    // What the lower parts ask of the game above them, each through the one interface declared
+    // beside it; installed with the game (src/game). The screen effects ask the field, the
+    // battlers ask the field and the battle, the field asks the interpreters, the message window
+    // and the battle.
     TLcfgScreenLinks& screenLinks() { return *screenLinks_; }
     void SetScreenLinks(std::unique_ptr<TLcfgScreenLinks> links);
+    TLcfgBattlerLinks& battlerLinks() { return *battlerLinks_; }
+    void SetBattlerLinks(std::unique_ptr<TLcfgBattlerLinks> links);
+    TLcfgFieldLinks& links() { return *links_; }
+    void SetLinks(std::unique_ptr<TLcfgFieldLinks> links);
 
     // What commands ask of the scenes; a game may install its own.
     TSceneRequests& scenes() { return *scenes_; }
@@ -103,6 +102,7 @@ public:
 private:
     TGameContext& game_;
     std::unique_ptr<TLcfgFieldLinks> links_;
+    std::unique_ptr<TLcfgBattlerLinks> battlerLinks_;
     std::unique_ptr<TSceneRequests> scenes_;
     std::unique_ptr<TLcfgScreenLinks> screenLinks_;
 };

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "TBattleWorld.h"
+#include "TRecordingBattlerLinks.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfPlayer.h"
 #include "data/TLcfSkill.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "party/TLcfgUnitActItem.h"
+#include "state/TLcfMessagePool.h"
 #include "state/TLcfgSystem.h"
 #include "ui/window/TLcfSkillWindow.h"
 
@@ -16,9 +18,11 @@ namespace zan {
 namespace {
 
 struct ActorTest : ::testing::Test, TBattleWorld {
-    std::vector<std::string> pool;
-    void SetUp() override {
-        state.hooks.addPoolLine = [this](const std::string& line) { pool.push_back(line); };
+    // The message pool's lines, oldest first; the pool is left empty.
+    std::vector<std::string> TakePool() {
+        std::vector<std::string> lines;
+        while (game.messagePool().Count() > 0) lines.push_back(game.messagePool().Take());
+        return lines;
     }
 };
 
@@ -115,9 +119,9 @@ TEST_F(ActorTest, SeveralLevelsAtOnceLearnEverySkillPassedWithOneLevelLine) {
     a.gainExp(172, true);  // level 4 on the default curve
     EXPECT_EQ(a.level, 4);
     EXPECT_EQ(a.skills, (std::vector<uint16_t>{1, 3}));
-    EXPECT_EQ(pool, (std::vector<std::string>{"Zan  Lv\x01"
-                                              "4\x01 up!",
-                                              "Heal learned.", "Fire learned.", ""}));
+    EXPECT_EQ(TakePool(), (std::vector<std::string>{"Zan  Lv\x01"
+                                                    "4\x01 up!",
+                                                    "Heal learned.", "Fire learned.", ""}));
     EXPECT_EQ(a.hp, hpBefore);  // a level-up does not heal
 
     a.hp = a.maxHp();
@@ -204,8 +208,10 @@ TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMons
     db.system.startParty = {1, 2};
     NewGame();
     TLcfgPlayerItem& hero = Actor(1);
-    std::vector<TLcfgUnitItem*> troop = {&Actor(3)};
-    state.hooks.troop = [&] { return troop; };
+    auto links = std::make_unique<TRecordingBattlerLinks>();
+    std::vector<TLcfgUnitItem*>& troop = links->troop;
+    state.SetBattlerLinks(std::move(links));
+    troop = {&Actor(3)};
 
     Actor(3).hp = 0;  // nothing to attack: the wounded ally is healed
     Actor(2).hp = 1;

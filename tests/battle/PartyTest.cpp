@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TBattleWorld.h"
+#include "TRecordingBattlerLinks.h"
 #include "data/TLcfDataBase.h"
 #include "party/TLcfgPartyInfo.h"
 #include "state/TLcfgSystem.h"
@@ -99,8 +100,9 @@ TEST_F(PartyTest, MoneyStaysWithinItsBounds) {
 }
 
 TEST_F(PartyTest, ATimerOfSSecondsStopsAfterExactlySTimesSixtyTicks) {
-    int refreshes = 0;
-    state.hooks.refreshMapEvents = [&] { ++refreshes; };
+    auto links = std::make_unique<TRecordingBattlerLinks>();
+    const int& refreshes = links->mapEventRefreshes;
+    state.SetBattlerLinks(std::move(links));
     struct Case {
         int32_t seconds, frames, ticksToStop;
     };
@@ -109,14 +111,14 @@ TEST_F(PartyTest, ATimerOfSSecondsStopsAfterExactlySTimesSixtyTicks) {
         EXPECT_EQ(party.timerFrames, c.frames) << c.seconds;
         EXPECT_EQ(party.timerRunning, 0);
         party.startTimer(true, false);
-        refreshes = 0;
+        const int refreshesBefore = refreshes;
         int ticks = 0;
         while (party.timerRunning && ticks < 400000) {
             party.tickTimer();
             ++ticks;
         }
         EXPECT_EQ(ticks, c.ticksToStop) << c.seconds;
-        EXPECT_EQ(refreshes, c.seconds == 10000 ? 5999 : c.seconds) << c.seconds;
+        EXPECT_EQ(refreshes - refreshesBefore, c.seconds == 10000 ? 5999 : c.seconds) << c.seconds;
         EXPECT_EQ(party.timerVisible, 0);
     }
     party.setTimer(-5);

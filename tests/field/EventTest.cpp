@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "TRecordingFieldLinks.h"
 #include "field/TLcfgCharacter.h"
 #include "field/TLcfgEventItem.h"
 #include "field/TLcfgFieldLinks.h"
@@ -11,38 +12,6 @@
 
 namespace zan {
 namespace {
-
-// Counts what parallel interpreters are asked to do.
-class TCountingLinks : public TLcfgFieldLinks {
-public:
-    std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
-    void StartBattle(const TLcfgBattleRequest&) override {}
-
-    int steps = 0;
-    std::vector<int32_t> owners;
-};
-
-class TCountingScripter : public TLcfgFieldScripter {
-public:
-    explicit TCountingScripter(TCountingLinks& links) : links_(links) {}
-    bool IsIdle() const override { return idle_; }
-    void Start(const TLcfEventScriptList&, int32_t owner) override {
-        idle_ = false;
-        links_.owners.push_back(owner);
-    }
-    void Step() override { ++links_.steps; }
-    void Clear() override { idle_ = true; }
-    TCatalogBaseItem& Record() override { return record_; }
-
-private:
-    TCountingLinks& links_;
-    bool idle_ = true;
-    TLcfgIdleScripterRecord record_;
-};
-
-std::unique_ptr<TLcfgFieldScripter> TCountingLinks::NewParallelScripter() {
-    return std::make_unique<TCountingScripter>(*this);
-}
 
 TEST(Event, PageChoiceTakesTheHighestQualifyingPage) {
     TFieldFixture f;
@@ -190,8 +159,8 @@ TEST(Event, AutoStartRepeatsAndParallelRunsItsOwnInterpreter) {
     common.script.lines.insert(common.script.lines.begin(), line);
     f.tree.start.partyMapId = 1;
     auto test = f.Start("autostart");
-    auto links = std::make_unique<TCountingLinks>();
-    TCountingLinks& l = *links;
+    auto links = std::make_unique<TRecordingFieldLinks>();
+    TRecordingFieldLinks& l = *links;
     TLcfgSaveData& state = test->game().state();
     state.SetLinks(std::move(links));
     // The events came with interpreters of the game's own links; these count instead.
@@ -200,8 +169,8 @@ TEST(Event, AutoStartRepeatsAndParallelRunsItsOwnInterpreter) {
     TStandInInterpreter interpreter;
     for (int i = 0; i < 3; ++i) PlayFrame(*test, interpreter);
     EXPECT_EQ(interpreter.runs, (std::vector<int32_t>{1, 1, 1}));
-    EXPECT_EQ(l.owners, (std::vector<int32_t>{0, 2}));  // started once each
-    EXPECT_EQ(l.steps, 6);
+    EXPECT_EQ(l.parallelStarts, (std::vector<int32_t>{0, 2}));  // started once each
+    EXPECT_EQ(l.parallelSteps, 6);
 }
 
 // An event of the given movement type at (5, 5) with a wall to its right and below.

@@ -11,6 +11,7 @@
 #include "field/TLcfgPanorama.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
+#include "state/TLcfgPicture.h"
 
 namespace zan {
 namespace {
@@ -64,6 +65,32 @@ TEST(MapState, LoadCentresTheHeroWithinTheLimits) {
         EXPECT_EQ(test->game().state().map.scrollX, c.x);
         EXPECT_EQ(test->game().state().map.scrollY, c.y);
     }
+}
+
+TEST(MapState, PicturesThatMoveWithTheMapFollowItsScroll) {
+    auto test = World("scrolled-pictures", 40, 30, 20, 15);
+    TLcfgSaveData& state = test->game().state();
+    TLcfgPictureItem& moving = *state.pictures.Slot(1);
+    TLcfgPictureItem& still = *state.pictures.Slot(2);
+    TPictureValues at;
+    at.x = 100;
+    at.y = 50;
+    moving.Show("", at, true, false);
+    still.Show("", at, false, false);
+    // A cell to the right and ten pixels down: the picture goes the other way.
+    ASSERT_TRUE(state.map.ScrollRight(256));
+    ASSERT_TRUE(state.map.ScrollDown(160));
+    EXPECT_DOUBLE_EQ(moving.x, 84);
+    EXPECT_DOUBLE_EQ(moving.y, 40);
+    EXPECT_DOUBLE_EQ(still.x, 100);
+    EXPECT_DOUBLE_EQ(still.y, 50);
+    // At the map's edge nothing scrolls and nothing follows.
+    state.map.SetScrollX(0);
+    state.map.SetScrollY(0);
+    EXPECT_FALSE(state.map.ScrollLeft(256));
+    EXPECT_FALSE(state.map.ScrollUp(256));
+    EXPECT_DOUBLE_EQ(moving.x, 84);
+    EXPECT_DOUBLE_EQ(moving.y, 40);
 }
 
 TEST(MapState, ReplacedTilesFollowEarlierReplacements) {

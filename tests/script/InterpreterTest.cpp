@@ -7,9 +7,12 @@
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
 #include "data/TLcfDataBase.h"
+#include "data/TLcfMap.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
+#include "party/TScriptState.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TLcfgScripter.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/TCommandTable.h"
 
 namespace zan {
@@ -201,72 +204,83 @@ TEST(Interpreter, AParallelProcessRunsOnePassPerFrame) {
     EXPECT_EQ(calling.FrameCount(), 1);
 }
 
-// A map with events that ask to start; it records what the interpreter tells it.
-class TFakeWorld : public TScriptWorld {
-public:
-    struct TEvent {
-        int32_t id;
-        bool requested;
-        bool active;
-        TLcfEventScriptList commands;
-    };
-    std::vector<TEvent> events;
-    std::vector<int32_t> finished;
-
-    TEvent* Find(int32_t id) {
-        for (auto& e : events)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    int32_t EventCount() override { return static_cast<int32_t>(events.size()); }
-    int32_t EventIdAt(int32_t index) override { return events[index].id; }
-    bool StartRequested(int32_t id) override { return Find(id)->requested; }
-    void ClearStartRequest(int32_t id) override { Find(id)->requested = false; }
-    bool EventActive(int32_t id) override { return Find(id) && Find(id)->active; }
-    void EraseEvent(int32_t id) override { Find(id)->active = false; }
-    void FinishRun(int32_t id) override { finished.push_back(id); }
-    const TLcfEventScriptList* CurrentPageCommands(int32_t id) override {
-        return &Find(id)->commands;
-    }
-};
+// A map event of the current map whose one page holds `commands`, asking to start.
+TLcfgEventItem& AddRequestingEvent(TGameContext& game, int32_t id,
+                                   const TLcfEventScriptList& commands) {
+    game.map().events.FindOrCreate(id).pages.ItemAt(0)->script = commands;
+    TLcfgEventItem& event = game.state().map.events.Add(id);
+    event.startRequested = 1;
+    return event;
+}
 
 TEST(Interpreter, RequestedEventRunsBeforeAnAutoStartCommonEvent) {
     TTestGame test;
-    auto world = std::make_unique<TFakeWorld>();
-    TFakeWorld& fake = *world;
-    test.game().SetWorld(std::move(world));
     auto& common = test.game().database().commonEvents.FindOrCreate(1);
     common.trigger = 3;
     common.script = Script({{kLabel}});
     // Event 3 is erased, so event 4's request is taken; event 7 keeps its own for later.
-    fake.events = {{3, true, false, Script({{kLabel}})},
-                   {4, true, true, Script({{kErase}, {kMessage, 0, {}, "hi"}})},
-                   {7, true, true, Script({{kLabel}})}};
+    TLcfgEventItem& erased =
+        AddRequestingEvent(test.game(), 3, Script({{kSwitches, 0, {0, 9, 9, 0}}}));
+    erased.active = 0;
+    TLcfgEventItem& taken =
+        AddRequestingEvent(test.game(), 4, Script({{kErase}, {kMessage, 0, {}, "hi"}}));
+    TLcfgEventItem& later = AddRequestingEvent(test.game(), 7, Script({{kLabel}}));
     TLcfgScripter& scripter = test.game().state().scripter;
     scripter.Step(test.game());
     ASSERT_EQ(scripter.FrameCount(), 2);
     EXPECT_EQ(scripter.Top().ownerEventId, 4);
-    EXPECT_FALSE(fake.events[0].requested);
-    EXPECT_FALSE(fake.events[1].requested);
-    EXPECT_TRUE(fake.events[2].requested);
-    EXPECT_FALSE(fake.events[1].active);  // erased, and the script went on to its message
+    EXPECT_FALSE(erased.startRequested);
+    EXPECT_FALSE(taken.startRequested);
+    EXPECT_TRUE(later.startRequested);
+    EXPECT_FALSE(taken.active);  // erased, and the script went on to its message
     EXPECT_TRUE(scripter.awaitingMessage);
+    EXPECT_FALSE(SwitchOn(test.game(), 9));  // the erased event's commands never ran
 }
 
 TEST(Interpreter, EndingTheLastFrameOfAnEventFinishesItsRun) {
     TTestGame test;
-    auto world = std::make_unique<TFakeWorld>();
-    TFakeWorld& fake = *world;
-    test.game().SetWorld(std::move(world));
-    fake.events = {{2, true, true, Script({{kCall, 0, {1, 10005, 1}}})}};
+    TLcfgEventItem& event = AddRequestingEvent(test.game(), 2, Script({{kLabel}}));
+    event.frozen = 1;  // as a started event is while its commands run
     TLcfgScripter scripter;
     scripter.Start(2, Script({{kLabel}}));
     scripter.Push(2, Script({}));
     scripter.ExecuteOne(test.game());
-    EXPECT_TRUE(fake.finished.empty());
+    EXPECT_TRUE(event.frozen);
     scripter.ExecuteOne(test.game());
     scripter.ExecuteOne(test.game());
-    EXPECT_EQ(fake.finished, std::vector<int32_t>{2});
+    EXPECT_FALSE(scripter.IsRunning());
+    EXPECT_FALSE(event.frozen);
+}
+
+TEST(Interpreter, CallingAnEventPageNamesWhatIsMissing) {
+    const struct {
+        int32_t eventId, page;
+        const char* error;  // null: the page's commands run in a frame of the event
+    } cases[] = {{2, 1, nullptr},
+                 {10005, 1, nullptr},
+                 {6, 1, "Invalid Event Name"},
+                 {2, 4, "Invalid Event Page"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.eventId << "/" << c.page);
+        TTestGame test;
+        AddRequestingEvent(test.game(), 2, Script({{kSwitches, 0, {0, 9, 9, 0}}}));
+        TLcfgScripter scripter;
+        scripter.Start(2, Script({{kCall, 0, {1, c.eventId, c.page}}}));
+        if (c.error) {
+            try {
+                scripter.ExecuteOne(test.game());
+                ADD_FAILURE() << "no error";
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+            continue;
+        }
+        scripter.ExecuteOne(test.game());
+        ASSERT_EQ(scripter.FrameCount(), 2);
+        EXPECT_EQ(scripter.Top().ownerEventId, 2);
+        scripter.ExecuteOne(test.game());
+        EXPECT_TRUE(SwitchOn(test.game(), 9));
+    }
 }
 
 TEST(Interpreter, ARunningStackIsSavedAndReadBack) {

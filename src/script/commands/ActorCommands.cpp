@@ -6,14 +6,15 @@
 #include "core/TRandom.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfItem.h"
+#include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
+#include "script/commands/TSceneRequests.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
@@ -42,7 +43,7 @@ void ForEachActor(TScriptCall& call, F change) {
         const int32_t id = kind == 1 ? call.P(1) : Variable(game, call.P(1));
         change(state.actors.actorById(id));
     }
-    if (state.system.sceneNumber == scField) game.world().CheckGameOver();
+    if (state.system.sceneNumber == scField) state.scenes().CheckGameOver();
 }
 
 // The same commands run in the battle's events; anywhere else they run on the map.
@@ -81,8 +82,8 @@ void CmdPartyMembers(TScriptCall& call) {
         state.partyInfo.removeMember(actor);
     }
     state.party.RefreshHeroGraphic();
-    game.world().RefreshPages();
-    if (state.system.sceneNumber == scField) game.world().CheckGameOver();
+    state.map.RefreshPages();
+    if (state.system.sceneNumber == scField) state.scenes().CheckGameOver();
 }
 
 void CmdExperience(TScriptCall& call) {

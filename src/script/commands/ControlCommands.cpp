@@ -2,10 +2,14 @@
 #include "script/commands/ControlCommands.h"
 
 #include "context/TGameContext.h"
+#include "data/EDataErrors.h"
 #include "data/TLcfDataBase.h"
+#include "field/TLcfgEventItem.h"
+#include "field/TLcfgMap.h"
 #include "party/TScriptState.h"
+#include "script/TCharacterReference.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptWorld.h"
+#include "state/TLcfgSaveData.h"
 
 namespace zan {
 
@@ -105,7 +109,10 @@ void CmdEndEvent(TScriptCall& call) {
 }
 
 void CmdEraseEvent(TScriptCall& call) {
-    if (call.frame.ownerEventId != 0) call.game.world().EraseEvent(call.frame.ownerEventId);
+    if (call.frame.ownerEventId == 0) return;
+    if (TLcfgEventItem* event = call.game.state().map.events.FindById(call.frame.ownerEventId)) {
+        event->active = 0;
+    }
 }
 
 void CmdCallEvent(TScriptCall& call) {
@@ -120,9 +127,10 @@ void CmdCallEvent(TScriptCall& call) {
     int32_t eventId = source == 1 ? call.P(1) : Variable(game, call.P(1));
     const int32_t page = source == 1 ? call.P(2) : Variable(game, call.P(2));
     if (eventId == kThisEvent) eventId = call.frame.ownerEventId;
-    // The look-up raises its error for an unknown event or page.
-    const TLcfEventScriptList* commands = game.world().EventPageCommands(eventId, page);
-    if (commands) call.scripter.Push(eventId, *commands);
+    // The look-ups raise their errors for an unknown event or page.
+    const TLcfgEventItem& event = game.state().map.events.ById(eventId);
+    if (!event.definition) throw ELookupError("Invalid Event Name");
+    call.scripter.Push(eventId, event.definition->pages.ById(page).script);
 }
 
 void CmdComment(TScriptCall& call) {

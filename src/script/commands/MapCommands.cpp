@@ -11,9 +11,9 @@
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
 #include "party/TScriptState.h"
+#include "script/TCharacterReference.h"
 #include "script/TLcfgBaseScripter.h"
 #include "script/TLcfgScripter.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/TSceneRequests.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
@@ -47,24 +47,6 @@ void Teleport(TScriptCall& call, int32_t map, int32_t x, int32_t y) {
 
 }  // namespace
 
-TLcfgCharacter* CharacterByReference(TGameContext& game, int32_t reference, int32_t ownerEventId) {
-    TLcfgSaveData& state = game.state();
-    switch (reference) {
-        case kRefHero:
-            return &state.party;
-        case kRefBoat:
-            return &state.boat;
-        case kRefShip:
-            return &state.ship;
-        case kRefAirship:
-            return &state.airship;
-        case kRefThisEvent:
-            return state.map.events.FindById(ownerEventId);
-        default:
-            return state.map.events.FindById(reference);
-    }
-}
-
 void CmdTeleport(TScriptCall& call) {
     Teleport(call, call.P(0), call.P(1), call.P(2));
 }
@@ -89,7 +71,7 @@ void CmdVehicleLocation(TScriptCall& call) {
     const int32_t kind = call.P(0);
     if (kind < 0 || kind > 2) return;
     TLcfgSaveData& state = call.game.state();
-    TLcfgCharacter* c = CharacterByReference(call.game, kRefBoat + kind, 0);
+    TLcfgCharacter* c = CharacterByReference(call.game, kBoat + kind, 0);
     if (state.party.aboard && state.party.vehicle == kind + 1) c = &state.party;
     const bool v = call.P(1) != 0;
     c->SetPosition(ValueOrVariable(call, v, 2), ValueOrVariable(call, v, 3),
@@ -166,8 +148,8 @@ void CmdFlashCharacter(TScriptCall& call) {
 void CmdMoveRoute(TScriptCall& call) {
     TLcfgSaveData& state = call.game.state();
     TLcfgCharacter* c = CharacterOf(call, call.P(0));
-    if (state.party.aboard && call.P(0) >= kRefBoat && call.P(0) <= kRefAirship &&
-        state.party.vehicle == call.P(0) - kRefHero) {
+    if (state.party.aboard && call.P(0) >= kBoat && call.P(0) <= kAirship &&
+        state.party.vehicle == call.P(0) - kHero) {
         c = &state.party;
     }
     if (!c) return;

@@ -1,4 +1,4 @@
-// Handlers of the map, character and movement family, and the character look-up they share.
+// Handlers of the map, character and movement family.
 #pragma once
 
 #include <cstdint>
@@ -6,18 +6,6 @@
 #include "script/commands/TCommandTable.h"
 
 namespace zan {
-
-class TLcfgCharacter;
-
-inline constexpr int32_t kRefHero = 10001;
-inline constexpr int32_t kRefBoat = 10002;
-inline constexpr int32_t kRefShip = 10003;
-inline constexpr int32_t kRefAirship = 10004;
-inline constexpr int32_t kRefThisEvent = 10005;
-
-// The character a reference names (10001 hero, 10002 to 10004 vehicles, 10005 the event
-// `ownerEventId`, else a map event), or null.
-TLcfgCharacter* CharacterByReference(TGameContext& game, int32_t reference, int32_t ownerEventId);
 
 void CmdTeleport(TScriptCall& call);
 void CmdStoreHeroLocation(TScriptCall& call);

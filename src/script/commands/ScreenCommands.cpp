@@ -6,8 +6,8 @@
 
 #include "context/TGameContext.h"
 #include "party/TScriptState.h"
+#include "script/TCharacterReference.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/StateCommands.h"
 #include "script/commands/TSceneRequests.h"
 #include "state/TLcfgPicture.h"

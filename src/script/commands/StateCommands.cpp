@@ -7,10 +7,13 @@
 #include "audio/Melvox.h"
 #include "context/TGameContext.h"
 #include "core/TRandom.h"
+#include "field/TLcfgCharacter.h"
+#include "field/TLcfgMap.h"
+#include "field/TLcfgParty.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TScriptState.h"
+#include "script/TCharacterReference.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/ControlCommands.h"
 #include "state/TLcfgSaveData.h"
 
@@ -77,21 +80,21 @@ int64_t Operand(TScriptCall& call) {
         case 5:
             return ActorValue(game, a, b);
         case 6: {
-            const TCharacterFacts c = game.world().Character(a, call.frame.ownerEventId);
-            if (!c.exists) return 0;
+            TLcfgCharacter* c = CharacterByReference(game, a, call.frame.ownerEventId);
+            if (!c) return 0;
             switch (b) {
                 case 0:
-                    return c.mapId;
+                    return c->mapId;
                 case 1:
-                    return c.x;
+                    return c->x;
                 case 2:
-                    return c.y;
+                    return c->y;
                 case 3:
-                    return Facing8(c.facing);
+                    return Facing8(c->facing);
                 case 4:
-                    return c.screenX;
+                    return c->ScreenX();
                 case 5:
-                    return c.screenY;
+                    return c->ScreenY();
                 default:
                     return 0;
             }
@@ -171,11 +174,14 @@ bool Condition(TScriptCall& call) {
             return ActorTest(game, p1, p2, call.P(3), call.line.text);
         case 6: {
             if (p2 < 0 || p2 > 3) return false;
-            const TCharacterFacts c = game.world().Character(p1, call.frame.ownerEventId);
-            return c.exists && c.facing == p2;
+            const TLcfgCharacter* c = CharacterByReference(game, p1, call.frame.ownerEventId);
+            return c && c->facing == p2;
         }
-        case 7:
-            return p1 >= 0 && p1 <= 2 && game.world().VehicleRidden() == p1;
+        case 7: {
+            // Vehicle 0 the boat, 1 the ship, 2 the airship.
+            const TLcfgParty& party = game.state().party;
+            return p1 >= 0 && p1 <= 2 && party.aboard && party.vehicle == p1 + 1;
+        }
         case 8:
             return call.frame.startedByDecisionKey != 0;
         case 9:
@@ -237,7 +243,7 @@ void CmdSwitches(TScriptCall& call) {
                 break;
         }
     }
-    game.world().RefreshPages();
+    game.state().map.RefreshPages();
 }
 
 void CmdVariables(TScriptCall& call) {
@@ -247,7 +253,7 @@ void CmdVariables(TScriptCall& call) {
         const int64_t operand = Operand(call);
         SetVariable(game, id, ApplyVariableOperation(Variable(game, id), call.P(3), operand));
     }
-    game.world().RefreshPages();
+    game.state().map.RefreshPages();
 }
 
 void CmdTimer(TScriptCall& call) {
@@ -266,7 +272,7 @@ void CmdTimer(TScriptCall& call) {
         default:
             break;
     }
-    game.world().RefreshPages();
+    game.state().map.RefreshPages();
 }
 
 void CmdMoney(TScriptCall& call) {
@@ -288,7 +294,7 @@ void CmdItems(TScriptCall& call) {
     } else if (call.P(0) == 1) {
         game.state().partyInfo.removeItems(item, count);
     }
-    game.world().RefreshPages();
+    game.state().map.RefreshPages();
 }
 
 void CmdConditionalBranch(TScriptCall& call) {

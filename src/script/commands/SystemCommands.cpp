@@ -9,10 +9,10 @@
 #include "data/TLcfDataBase.h"
 #include "data/TLcfGround.h"
 #include "data/TLcfMusic.h"
+#include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "party/TScriptState.h"
 #include "script/TLcfgBaseScripter.h"
-#include "script/TScriptWorld.h"
 #include "script/commands/TSceneRequests.h"
 #include "state/TLcfgBattleRequest.h"
 #include "state/TLcfgSaveData.h"
@@ -114,7 +114,7 @@ void CmdKeyInput(TScriptCall& call) {
     }
     SetVariable(call.game, call.P(0),
                 KeyInputCode(call.game.input().heldButtons, directions, decision, cancel, false));
-    call.game.world().RefreshPages();
+    call.game.state().map.RefreshPages();
 }
 
 void CmdOpenSaveScreen(TScriptCall& call) {

@@ -110,6 +110,15 @@ void TSceneRequests::OpenSaveScreen() {
     game_.state().system.sceneNumber = scSaveFile;
 }
 
+// The field scene runs the sequences; a game without one (a test) has none to run.
+void TSceneRequests::InnSequence() {
+    if (TLcfFieldScene* field = Field()) field->InnSequence();
+}
+
+void TSceneRequests::CheckGameOver() {
+    if (TLcfFieldScene* field = Field()) field->CheckGameOver();
+}
+
 void TSceneRequests::OpenMenu() {
     ++menuCalls;
     if (!game_.scene(scMenu)) return;

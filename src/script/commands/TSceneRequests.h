@@ -55,6 +55,10 @@ public:
     virtual void OpenNameEntry(const TNameCall& call);
     virtual void OpenSaveScreen();
     virtual void OpenMenu();
+    // The field's sequences: the inn after the stay was accepted, and the check after hit points
+    // or the party changed on the field.
+    virtual void InnSequence();
+    virtual void CheckGameOver();
 
     // The last requests, for scenes that read them and for tests.
     bool teleportRequested = false;

@@ -7,9 +7,9 @@
 
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
+#include "field/TLcfgParty.h"
 #include "graphics/TVeloraBoard.h"
 #include "party/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 #include "ui/TCodePage.h"
@@ -56,7 +56,7 @@ void TLcfMessageWindow::Prepare() {
         const TScriptMessageOptions options = ScriptMessageOptions(game);
         effectivePosition = std::clamp(options.position, 0, 2);
         if (options.autoPosition) {
-            const int32_t heroY = game.world().HeroScreenY();
+            const int32_t heroY = game.state().party.ScreenY();
             if (heroY <= 112) {
                 effectivePosition = 2;
             } else if (heroY > 151) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/TLcfgScriptData.h"
+#include "state/TBranchSlot.h"
 #include "ui/TLcfWindow.h"
 #include "ui/window/TLcfGoldWindow.h"
 

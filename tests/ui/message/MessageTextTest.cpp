@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TTestGame.h"
+#include "field/TLcfgParty.h"
 #include "party/TScriptState.h"
-#include "script/TScriptWorld.h"
 #include "state/TLcfMessagePool.h"
 #include "state/TLcfgSystem.h"
 #include "ui/TCodePage.h"
@@ -148,15 +148,15 @@ TEST(MessageText, MoneyWindowAndFifthLine) {
     EXPECT_EQ(window.lines.back(), "4");
 }
 
-// A world whose hero stands at a chosen screen height.
-class THeroAt : public TScriptWorld {
-public:
-    explicit THeroAt(int32_t y) : y_(y) {}
-    int32_t HeroScreenY() override { return y_; }
-
-private:
-    int32_t y_;
-};
+// Stands the hero at screen height `y` on an unscrolled map: on the cell row above, the rest of
+// the way still to go in a step up.
+void PlaceHeroAtScreenY(TGameContext& game, int32_t y) {
+    TLcfgParty& hero = game.state().party;
+    hero.y = (y - 16) / 16;
+    hero.direction = 0;
+    hero.moveRemaining = 16 * ((y - 16) % 16);
+    ASSERT_EQ(hero.ScreenY(), y);
+}
 
 TEST(MessageWindow, PlacedWhereTheOptionsSayAwayFromTheHero) {
     const struct {
@@ -173,7 +173,7 @@ TEST(MessageWindow, PlacedWhereTheOptionsSayAwayFromTheHero) {
     };
     for (const auto& c : cases) {
         TTestGame test;
-        test.game().SetWorld(std::make_unique<THeroAt>(c.heroY));
+        PlaceHeroAtScreenY(test.game(), c.heroY);
         TScriptMessageOptions options;
         options.position = c.position;
         options.autoPosition = c.autoPosition;

@@ -1,0 +1,28 @@
+// What the battlers, the actors and the party's inventory ask of the game above them: the field's
+// teleport list and vehicles, its map events, and the battle that runs.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zan {
+
+class TLcfgUnitItem;
+
+class TLcfgBattlerLinks {
+public:
+    virtual ~TLcfgBattlerLinks() = default;
+
+    // Entries of the teleport list, its escape position included.
+    virtual int32_t TeleportDestinationCount() = 0;
+    // The escape position names a map.
+    virtual bool EscapeDestinationSet() = 0;
+    // The hero rides a vehicle.
+    virtual bool HeroAboard() = 0;
+    // The current map's events choose their pages again.
+    virtual void RefreshMapEvents() = 0;
+    // The monsters of the running battle in troop order (none outside a battle).
+    virtual std::vector<TLcfgUnitItem*> Troop() = 0;
+};
+
+}  // namespace zan

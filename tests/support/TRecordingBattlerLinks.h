@@ -1,0 +1,27 @@
+// The battlers' links for a game without the parts above them: the answers are the test's own,
+// and page refreshes are counted.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "party/TLcfgBattlerLinks.h"
+
+namespace zan {
+
+class TRecordingBattlerLinks : public TLcfgBattlerLinks {
+public:
+    int32_t TeleportDestinationCount() override { return teleportDestinations; }
+    bool EscapeDestinationSet() override { return escapeDestination; }
+    bool HeroAboard() override { return heroAboard; }
+    void RefreshMapEvents() override { ++mapEventRefreshes; }
+    std::vector<TLcfgUnitItem*> Troop() override { return troop; }
+
+    int32_t teleportDestinations = 0;
+    bool escapeDestination = false;
+    bool heroAboard = false;
+    int mapEventRefreshes = 0;
+    std::vector<TLcfgUnitItem*> troop;
+};
+
+}  // namespace zan
