@@ -6,6 +6,7 @@
 #include "app/core/VeloraExceptions.h"
 #include "battle/TLcfMenuRules.h"
 #include "data/scene/TLcfSaveFileScene.h"
+#include "field/TLcfFieldScene.h"
 #include "script/TGameContext.h"
 #include "ui/TLcfSystemGraphic.h"
 #include "ui/window/TextFormat.h"
@@ -494,7 +495,7 @@ void TLcfMenuScene::MoveParty(const TLcfgTeleportItem& entry) {
     TLcfgSaveData& state = game().state();
     Leave(4);
     state.teleports.TeleportTo(entry);
-    state.scenes().ArriveFromMenu();
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(game().scene(scField))) field->ArriveFromMenu();
 }
 
 void TLcfMenuScene::UseSkillOnTargets() {

@@ -7,6 +7,7 @@
 #include "field/TLcfFieldScene.h"
 #include "script/TGameBattlerLinks.h"
 #include "script/TGameContext.h"
+#include "script/TGameSceneRequests.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TScriptState.h"
 #include "ui/message/TLcfMessagePool.h"
@@ -59,6 +60,7 @@ void ConnectScripts(TGameContext& game) {
     TLcfgSaveData& state = game.state();
     state.SetLinks(std::make_unique<TGameFieldLinks>(game));
     state.SetBattlerLinks(std::make_unique<TGameBattlerLinks>(game));
+    state.SetScenes(std::make_unique<TGameSceneRequests>(game));
 }
 
 }  // namespace zan

@@ -23,8 +23,8 @@ private:
     TGameContext& game_;
 };
 
-// Installs the game's answers to the parts below the interpreter, and the state's hook for the
-// message pool.
+// Installs the game's answers to what the field, the battlers and the commands ask of the parts
+// above them.
 void ConnectScripts(TGameContext& game);
 
 }  // namespace zan

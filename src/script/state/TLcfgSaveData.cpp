@@ -5,8 +5,7 @@
 
 namespace zan {
 
-TLcfgSaveData::TLcfgSaveData(TGameContext& game)
-    : system(game), partyInfo(game), game_(game), scenes_(std::make_unique<TSceneRequests>(game)) {
+TLcfgSaveData::TLcfgSaveData(TGameContext& game) : system(game), partyInfo(game), game_(game) {
     Attach(game);
 }
 

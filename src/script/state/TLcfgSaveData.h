@@ -68,7 +68,7 @@ public:
         battlerLinks_ = std::move(links);
     }
 
-    // What commands ask of the scenes; a game may install its own.
+    // What commands ask of the scenes; installed with the game context.
     TSceneRequests& scenes() { return *scenes_; }
     void SetScenes(std::unique_ptr<TSceneRequests> scenes) { scenes_ = std::move(scenes); }
 
