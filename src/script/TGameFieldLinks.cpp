@@ -51,7 +51,7 @@ std::unique_ptr<TLcfgFieldScripter> TGameFieldLinks::NewParallelScripter() {
 void TGameFieldLinks::StartBattle(const TLcfgBattleRequest& request) {
     auto* battle = dynamic_cast<TLcfBattleScene*>(game_.scene(scBattle));
     auto* field = dynamic_cast<TLcfFieldScene*>(game_.scene(scField));
-    if (!battle || !field) throw std::logic_error("a battle starts from the field scene");
+    if (!battle || !field) throw std::logic_error("the game has no field or battle scene");
     battle->Prepare(request);
     field->StartBattle();
 }

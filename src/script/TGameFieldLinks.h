@@ -7,8 +7,8 @@ namespace zan {
 
 class TGameContext;
 
-// The field world's view of the interpreters and the message window (it reads the game state
-// itself).
+// The field world's view of the interpreters, the message window and the battle (it reads the
+// game state itself).
 class TGameFieldLinks : public TLcfgFieldLinks {
 public:
     explicit TGameFieldLinks(TGameContext& game) : game_(game) {}
@@ -16,7 +16,7 @@ public:
     bool InterpreterRunning() override;
     bool MessageShown() override;
     std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
-    // The battle scene takes the encounter's request.
+    // The battle scene takes the encounter's request, then the field starts the battle.
     void StartBattle(const TLcfgBattleRequest& request) override;
 
 private:

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "script/state/TBranchSlot.h"
-
 namespace zan {
 
+class TBranchSlot;
 struct TLcfgBattleRequest;
 
 // What a scene call hands to its scene.
