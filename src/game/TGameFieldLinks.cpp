@@ -12,6 +12,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "game/TGameBattlerLinks.h"
+#include "game/TGameSceneRequests.h"
 #include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
 #include "script/TLcfgRegularScripter.h"
@@ -61,7 +62,7 @@ std::unique_ptr<TLcfgFieldScripter> TGameFieldLinks::NewParallelScripter() {
 void TGameFieldLinks::StartBattle(const TLcfgBattleRequest& request) {
     auto* battle = dynamic_cast<TLcfBattleScene*>(game_.scene(scBattle));
     auto* field = dynamic_cast<TLcfFieldScene*>(game_.scene(scField));
-    if (!battle || !field) throw std::logic_error("a battle starts from the field scene");
+    if (!battle || !field) throw std::logic_error("the game has no field or battle scene");
     battle->Prepare(request);
     field->StartBattle();
 }
@@ -70,6 +71,7 @@ void ConnectScripts(TGameContext& game) {
     TLcfgSaveData& state = game.state();
     state.SetLinks(std::make_unique<TGameFieldLinks>(game));
     state.SetBattlerLinks(std::make_unique<TGameBattlerLinks>(game));
+    state.SetScenes(std::make_unique<TGameSceneRequests>(game));
 }
 
 }  // namespace zan

@@ -7,8 +7,8 @@ namespace zan {
 
 class TGameContext;
 
-// The field world's view of the interpreters and the message window (it reads the game state
-// itself).
+// The field world's view of the interpreters, the message window and the battle (it reads the
+// game state itself).
 class TGameFieldLinks : public TLcfgFieldLinks {
 public:
     explicit TGameFieldLinks(TGameContext& game) : game_(game) {}
@@ -16,15 +16,15 @@ public:
     bool InterpreterRunning() override;
     bool MessageShown() override;
     std::unique_ptr<TLcfgFieldScripter> NewParallelScripter() override;
-    // The battle scene takes the encounter's request.
+    // The battle scene takes the encounter's request, then the field starts the battle.
     void StartBattle(const TLcfgBattleRequest& request) override;
 
 private:
     TGameContext& game_;
 };
 
-// Installs the game's answers to the parts below the interpreter, and the state's hook for the
-// message pool.
+// Installs the game's answers to what the field, the battlers and the commands ask of the parts
+// above them.
 void ConnectScripts(TGameContext& game);
 
 }  // namespace zan

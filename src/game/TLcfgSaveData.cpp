@@ -60,8 +60,7 @@ TLcfgSaveData::TLcfgSaveData(TGameContext& game)
       teleports(parts_->teleports),
       panorama(parts_->panorama),
       commonEvents(parts_->commonEvents),
-      game_(game),
-      scenes_(std::make_unique<TSceneRequests>(game)) {
+      game_(game) {
     Attach(game);
 }
 

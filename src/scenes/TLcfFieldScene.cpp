@@ -157,6 +157,12 @@ void TLcfFieldScene::RefreshAfterTeleport() {
         state.map.events.ItemAt(i)->FrameUpdate();
 }
 
+void TLcfFieldScene::ArriveFromMenu() {
+    RefreshAfterTeleport();
+    FadeIn(2);
+    entered = true;
+}
+
 void TLcfFieldScene::StartBattle() {
     TGameContext& g = game();
     TLcfgSystem& system = g.state().system;

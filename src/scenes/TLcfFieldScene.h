@@ -30,6 +30,9 @@ public:
     // Events see the party where it arrived: every common event's parallel step, then every
     // map event's frame.
     void RefreshAfterTeleport();
+    // After the menu moved the party (a teleport or escape skill) and left to the field: the
+    // place's events are readied and the field fades in.
+    void ArriveFromMenu();
 
     TLcfMapRenderer& renderer() { return renderer_; }
 

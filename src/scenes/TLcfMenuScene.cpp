@@ -14,6 +14,7 @@
 #include "field/TLcfgTeleport.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
+#include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfMenuRules.h"
 #include "scenes/TLcfSaveFileScene.h"
 #include "script/commands/TSceneRequests.h"
@@ -506,7 +507,7 @@ void TLcfMenuScene::MoveParty(const TLcfgTeleportItem& entry) {
     TLcfgSaveData& state = game().state();
     Leave(4);
     state.teleports.TeleportTo(entry);
-    state.scenes().ArriveFromMenu();
+    if (auto* field = dynamic_cast<TLcfFieldScene*>(game().scene(scField))) field->ArriveFromMenu();
 }
 
 void TLcfMenuScene::UseSkillOnTargets() {

@@ -77,7 +77,7 @@ public:
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links);
 
-    // What commands ask of the scenes; a game may install its own.
+    // What commands ask of the scenes; installed with the game context.
     TSceneRequests& scenes() { return *scenes_; }
     void SetScenes(std::unique_ptr<TSceneRequests> scenes);
 

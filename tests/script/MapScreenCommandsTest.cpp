@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixtures.h"
+#include "TRecordingSceneRequests.h"
 #include "TTestGame.h"
 #include "battle/TLcfBattleScene.h"
 #include "field/TLcfgMap.h"
@@ -23,6 +24,13 @@ class TCommandGame {
 public:
     TCommandGame() { test.game().state().ResetAll(); }
     TGameContext& game() { return test.game(); }
+    // Scene requests are kept instead of carried out.
+    TRecordingSceneRequests& RecordScenes() {
+        auto scenes = std::make_unique<TRecordingSceneRequests>();
+        TRecordingSceneRequests& kept = *scenes;
+        game().state().SetScenes(std::move(scenes));
+        return kept;
+    }
     // Runs one command line on `scripter` (the foreground interpreter unless given).
     void Run(const TLineRow& command, TLcfgBaseScripter* scripter = nullptr) {
         TLcfgBaseScripter& s = scripter ? *scripter : game().state().scripter;
@@ -123,14 +131,22 @@ TEST(MapScreenCommands, KeyInput) {
 }
 
 TEST(MapScreenCommands, TeleportFromAParallelProcessWaitsForTheField) {
-    TCommandGame g;
-    TLcfgRegularScripter parallel;
-    g.Run({10810, 0, {0, 4, 6}}, &parallel);
-    const TSceneRequests& scenes = g.game().state().scenes();
-    EXPECT_TRUE(scenes.teleportRequested);
-    EXPECT_EQ(scenes.teleportX, 4);
-    EXPECT_NE(g.game().state().party.x, 4);
-    EXPECT_TRUE(parallel.IsRunning());
+    for (const bool parallel : {true, false}) {
+        SCOPED_TRACE(parallel ? "parallel" : "foreground");
+        TCommandGame g;
+        const TRecordingSceneRequests& scenes = g.RecordScenes();
+        TLcfgRegularScripter process;
+        g.Run({10810, 0, {0, 4, 6}}, parallel ? &process : nullptr);
+        ASSERT_EQ(scenes.teleports.size(), 1u);
+        EXPECT_EQ(scenes.teleports[0].map, 0);
+        EXPECT_EQ(scenes.teleports[0].x, 4);
+        EXPECT_EQ(scenes.teleports[0].y, 6);
+        // The foreground interpreter has it carried out at once.
+        EXPECT_EQ(scenes.executedTeleports, parallel ? 0 : 1);
+        if (parallel) {
+            EXPECT_TRUE(process.IsRunning());
+        }
+    }
 }
 
 TEST(MapScreenCommands, SubstitutedTilesChain) {
@@ -163,11 +179,18 @@ TEST(MapScreenCommands, PicturesAndPermissions) {
     EXPECT_EQ(escape.switchId, 9);
 }
 
-TEST(MapScreenCommands, ShopWithoutItsSceneEndsAsLeftAlone) {
+TEST(MapScreenCommands, TheShopCommandHandsItsGoodsAndEndsAsLeftAlone) {
+    TCommandGame recorded;
+    const TRecordingSceneRequests& scenes = recorded.RecordScenes();
+    recorded.Run({10720, 0, {2, 1, 0, 0, 7, 8}});
+    ASSERT_EQ(scenes.shops.size(), 1u);
+    EXPECT_EQ(scenes.shops[0].kind, 2);
+    EXPECT_EQ(scenes.shops[0].wording, 1);
+    EXPECT_EQ(scenes.shops[0].items, (std::vector<int32_t>{7, 8}));
+    // The game's own answer until shops open: nothing traded.
     TCommandGame g;
     g.Run({10720, 0, {0, 1, 0, 0, 7, 8}});
-    EXPECT_EQ(g.game().state().scenes().shop.items, (std::vector<int32_t>{7, 8}));
-    EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);  // did not trade
+    EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);
 }
 
 TEST(MapScreenCommands, TheBattleSceneTakesTheBattleCommandsRequest) {

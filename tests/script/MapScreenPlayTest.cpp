@@ -7,9 +7,11 @@
 #include "core/TMultiInput.h"
 #include "field/TLcfgParty.h"
 #include "party/TScriptState.h"
+#include "scenes/TLcfFieldScene.h"
 #include "script/TLcfgScripter.h"
 #include "script/commands/TSceneRequests.h"
 #include "state/TLcfgScreen.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 namespace {
@@ -65,18 +67,23 @@ TEST(MapScreenPlay, KeyInputStoresTheKeyPressed) {
     EXPECT_EQ(Variable(g.game(), 4), 6);
 }
 
-TEST(MapScreenPlay, TeleportOnTheSameMapKeepsTheOwnerAndStopsTheFlash) {
+TEST(MapScreenPlay, TeleportOnTheSameMapKeepsTheOwnerAndTheFlash) {
     TPlayGame g;
+    TLcfFieldScene field(g.game());
+    g.game().SetScene(scField, &field);
     TLcfgSaveData& state = g.game().state();
+    state.system.sceneNumber = scField;
     state.screen.Flash(31, 31, 31, 31, 60);
     state.scripter.Start(7, Script({{10810, 0, {state.party.mapId, 3, 2}}, {11410, 0, {1}}}));
     g.Frame();
     EXPECT_EQ(state.party.x, 3);
     EXPECT_EQ(state.party.y, 2);
-    EXPECT_EQ(state.screen.FlashStrength(), 0);
+    // Only a change of map ends the flash.
+    EXPECT_GT(state.screen.FlashStrength(), 0);
     ASSERT_TRUE(state.scripter.IsRunning());
     EXPECT_EQ(state.scripter.Top().ownerEventId, 7);
     EXPECT_TRUE(state.scenes().ScreenShown());
+    EXPECT_EQ(g.game().board().brightness(), 100);
 }
 
 }  // namespace

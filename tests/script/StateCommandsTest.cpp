@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ScriptFixtures.h"
+#include "TRecordingSceneRequests.h"
 #include "TTestGame.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfItem.h"
@@ -19,10 +20,14 @@
 namespace zan {
 namespace {
 
-// A game with two actors (the first in the party), a sword and a potion.
+// A game with two actors (the first in the party), a sword and a potion, and no scenes: their
+// requests are kept.
 class TStateGame {
 public:
     TStateGame() {
+        auto recorder = std::make_unique<TRecordingSceneRequests>();
+        scenes = recorder.get();
+        test.game().state().SetScenes(std::move(recorder));
         TLcfDataBase& db = test.game().database();
         db.actors.FindOrCreate(1).name = "Ann";
         db.actors.FindOrCreate(2).name = "Bo";
@@ -45,6 +50,7 @@ public:
     int32_t Var(int32_t id) { return Variable(game(), id); }
 
     TTestGame test;
+    TRecordingSceneRequests* scenes = nullptr;
 };
 
 TEST(StateCommands, VariableOperationsAndTheirLimits) {
@@ -297,6 +303,28 @@ TEST(StateCommands, ActorChangesDropTheChosenActionOnlyInABattle) {
         g.Run(c.list);
         EXPECT_EQ(ann.action.kind, c.kindAfter) << c.name;
         EXPECT_EQ(ann.attackBonus, c.bonusAfter) << c.name;
+    }
+}
+
+TEST(StateCommands, PartyAndHitPointChangesOnTheFieldCheckForAGameOver) {
+    const struct {
+        const char* name;
+        TLineRow line;
+        int scene;
+        int checks;
+    } cases[] = {
+        {"HP on the field", {10460, 0, {1, 1, 1, 0, 5, 1}}, scField, 1},
+        {"a member leaves on the field", {10330, 0, {1, 0, 1}}, scField, 1},
+        {"a condition on the field", {10480, 0, {0, 0, 0, 1}}, scField, 1},
+        {"HP in the menu", {10460, 0, {1, 1, 1, 0, 5, 1}}, scMenu, 0},
+        {"money on the field", {10310, 0, {0, 0, 5}}, scField, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStateGame g;
+        g.game().state().system.sceneNumber = static_cast<uint8_t>(c.scene);
+        g.Run(Script({c.line}));
+        EXPECT_EQ(g.scenes->gameOverChecks, c.checks);
     }
 }
 

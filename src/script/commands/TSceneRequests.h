@@ -1,7 +1,5 @@
-// What the map, screen and system commands ask of the scenes: teleports, the screen's erase and
-// show, fades, movies and the calls into other scenes. Teleports go to the field scene when the
-// game has one; without it the game-state part is done here, so commands run in a game without
-// scenes. What a scene would have been handed is kept.
+// What the map, screen and system commands ask of the scenes above them: teleports, the screen's
+// erase and show, fades, movies, the calls into other scenes and the field's sequences.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +7,9 @@
 #include <vector>
 
 #include "state/TBranchSlot.h"
-
 namespace zan {
 
-class TGameContext;
-class TLcfFieldScene;
+class TBranchSlot;
 struct TLcfgBattleRequest;
 
 // What a scene call hands to its scene.
@@ -28,53 +24,34 @@ struct TNameCall {
     int32_t start = 0;
 };
 
+// The script's one way up into the scenes; the game installs its answers with the game context.
 class TSceneRequests {
 public:
-    explicit TSceneRequests(TGameContext& game) : game_(game) {}
     virtual ~TSceneRequests() = default;
 
     // The party moves on the field's next update.
-    virtual void RequestTeleport(int32_t map, int32_t x, int32_t y);
+    virtual void RequestTeleport(int32_t map, int32_t x, int32_t y) = 0;
     // Carries out the request now: erase, move, clear the map's effects, show.
-    virtual void ExecuteTeleport();
-    // After the menu moved the party (a teleport or escape skill) and left to the field: the
-    // field readies the place's events and fades in.
-    virtual void ArriveFromMenu();
+    virtual void ExecuteTeleport() = 0;
     // The screen of the current scene; type < 0 takes the teleport transitions.
-    virtual void EraseScreen(int32_t type);
-    virtual void ShowScreen(int32_t type);
-    virtual bool ScreenShown() const { return shown_; }
+    virtual void EraseScreen(int32_t type) = 0;
+    virtual void ShowScreen(int32_t type) = 0;
+    virtual bool ScreenShown() const = 0;
     // The current scene's fade to black, speed in brightness units a frame.
-    virtual void FadeOutScene(double speed);
+    virtual void FadeOutScene(double speed) = 0;
     // A movie at (x, y), w by h; raises the file's error when it cannot play.
-    virtual void PlayMovie(const std::string& file, int32_t x, int32_t y, int32_t w, int32_t h);
+    virtual void PlayMovie(const std::string& file, int32_t x, int32_t y, int32_t w, int32_t h) = 0;
 
     // Scene calls: the data goes to the scene; it writes its result case into the result slot.
-    virtual void StartBattle(const TLcfgBattleRequest& request);
-    virtual void OpenShop(const TShopCall& call, const TBranchSlot& result);
-    virtual void OpenNameEntry(const TNameCall& call);
-    virtual void OpenSaveScreen();
-    virtual void OpenMenu();
+    virtual void StartBattle(const TLcfgBattleRequest& request) = 0;
+    virtual void OpenShop(const TShopCall& call, const TBranchSlot& result) = 0;
+    virtual void OpenNameEntry(const TNameCall& call) = 0;
+    virtual void OpenSaveScreen() = 0;
+    virtual void OpenMenu() = 0;
     // The field's sequences: the inn after the stay was accepted, and the check after hit points
     // or the party changed on the field.
-    virtual void InnSequence();
-    virtual void CheckGameOver();
-
-    // The last requests, for scenes that read them and for tests.
-    bool teleportRequested = false;
-    int32_t teleportMap = 0, teleportX = 0, teleportY = 0;
-    TShopCall shop;
-    TNameCall nameEntry;
-    std::string movie;
-    int32_t saveScreenCalls = 0;
-    int32_t menuCalls = 0;
-
-protected:
-    // The game's field scene when one is registered: it carries teleports out itself.
-    TLcfFieldScene* Field() const;
-
-    TGameContext& game_;
-    bool shown_ = true;
+    virtual void InnSequence() = 0;
+    virtual void CheckGameOver() = 0;
 };
 
 }  // namespace zan

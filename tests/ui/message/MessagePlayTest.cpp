@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixtures.h"
+#include "TRecordingSceneRequests.h"
 #include "TTestGame.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TScriptState.h"
@@ -183,16 +184,20 @@ TEST(MessagePlay, TheInnIsAcceptedAndRefused) {
         std::vector<TKey> keys;
         int goldAfter;
         int switchOn;
+        int innSequences;  // the field's stay at the inn
     } cases[] = {
-        {"stay", 100, 30, {TKey::Z}, 70, 1},
-        {"leave", 100, 30, {TKey::Down, TKey::Z}, 100, 2},
-        {"cancel leaves", 100, 30, {TKey::X}, 100, 2},
-        {"too poor to stay", 10, 30, {TKey::Z, TKey::Z, TKey::Down, TKey::Z}, 10, 2},
-        {"free of charge", 5, 0, {}, 5, 1},
+        {"stay", 100, 30, {TKey::Z}, 70, 1, 1},
+        {"leave", 100, 30, {TKey::Down, TKey::Z}, 100, 2, 0},
+        {"cancel leaves", 100, 30, {TKey::X}, 100, 2, 0},
+        {"too poor to stay", 10, 30, {TKey::Z, TKey::Z, TKey::Down, TKey::Z}, 10, 2, 0},
+        {"free of charge", 5, 0, {}, 5, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TMessagePlay play(Inn(c.price));
+        auto recorder = std::make_unique<TRecordingSceneRequests>();
+        const TRecordingSceneRequests& scenes = *recorder;
+        play.game().state().SetScenes(std::move(recorder));
         play.game().state().partyInfo.gold = c.gold;
         if (c.price > 0) {
             play.UntilWaiting();
@@ -205,6 +210,7 @@ TEST(MessagePlay, TheInnIsAcceptedAndRefused) {
         EXPECT_EQ(play.game().state().partyInfo.gold, c.goldAfter);
         EXPECT_TRUE(SwitchOn(play.game(), c.switchOn));
         EXPECT_FALSE(SwitchOn(play.game(), 3 - c.switchOn));
+        EXPECT_EQ(scenes.innSequences, c.innSequences);
     }
 }
 

@@ -1,0 +1,95 @@
+// The scene requests, carried out by the game's scenes.
+#include "game/TGameSceneRequests.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/TLcfBattleScene.h"
+#include "context/TGameContext.h"
+#include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfSaveFileScene.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
+
+namespace zan {
+
+TLcfScene& TGameSceneRequests::Scene(int number) const {
+    TLcfScene* scene = game_.scene(number);
+    if (!scene) throw std::logic_error("scene " + std::to_string(number) + " is not registered");
+    return *scene;
+}
+
+TLcfFieldScene& TGameSceneRequests::Field() const {
+    auto* field = dynamic_cast<TLcfFieldScene*>(&Scene(scField));
+    if (!field) throw std::logic_error("scene 0 is not the field scene");
+    return *field;
+}
+
+void TGameSceneRequests::RequestTeleport(int32_t map, int32_t x, int32_t y) {
+    Field().RequestTeleport(map, x, y);
+}
+
+void TGameSceneRequests::ExecuteTeleport() {
+    Field().ExecuteTeleport();
+}
+
+void TGameSceneRequests::EraseScreen(int32_t type) {
+    if (type < 0) type = game_.state().system.Transition(tkTeleportErase);
+    Scene(game_.state().system.sceneNumber).EraseScreen(type);
+    shown_ = false;
+}
+
+void TGameSceneRequests::ShowScreen(int32_t type) {
+    if (type < 0) type = game_.state().system.Transition(tkTeleportShow);
+    Scene(game_.state().system.sceneNumber).ShowScreen(type);
+    shown_ = true;
+}
+
+void TGameSceneRequests::FadeOutScene(double speed) {
+    Scene(game_.state().system.sceneNumber).FadeOut(speed);
+}
+
+// The display has no movie player yet: the file was looked up, and the movie is passed over.
+void TGameSceneRequests::PlayMovie(const std::string&, int32_t, int32_t, int32_t, int32_t) {}
+
+// The battle scene takes the request; until its battle flow joins, the battle ends at once as
+// one escaped from.
+void TGameSceneRequests::StartBattle(const TLcfgBattleRequest& request) {
+    auto* battle = dynamic_cast<TLcfBattleScene*>(&Scene(scBattle));
+    if (!battle) throw std::logic_error("scene 2 is not the battle scene");
+    battle->Prepare(request);
+    request.result.Write(1);
+}
+
+// Until the shop and name-entry scenes answer, each call ends at once as a scene left without
+// acting does: nothing traded, the name kept.
+void TGameSceneRequests::OpenShop(const TShopCall&, const TBranchSlot& result) {
+    result.Write(1);
+}
+
+void TGameSceneRequests::OpenNameEntry(const TNameCall&) {}
+
+// Neither call asks the permission flags: those gate the player's own way in (the menu's save
+// command, the cancel key on the field).
+void TGameSceneRequests::OpenSaveScreen() {
+    auto* saves = dynamic_cast<TLcfSaveFileScene*>(&Scene(scSaveFile));
+    if (!saves) throw std::logic_error("scene 5 is not the save scene");
+    // Save mode, back to the field afterwards.
+    saves->saveMode = true;
+    saves->fromMenu = false;
+    game_.state().system.sceneNumber = scSaveFile;
+}
+
+void TGameSceneRequests::OpenMenu() {
+    game_.state().system.sceneNumber = scMenu;
+}
+
+void TGameSceneRequests::InnSequence() {
+    Field().InnSequence();
+}
+
+void TGameSceneRequests::CheckGameOver() {
+    Field().CheckGameOver();
+}
+
+}  // namespace zan

@@ -1,0 +1,40 @@
+// The game's answers to the commands' scene requests: the registered scenes carry them out.
+#pragma once
+
+#include "script/commands/TSceneRequests.h"
+
+namespace zan {
+
+class TGameContext;
+class TLcfFieldScene;
+class TLcfScene;
+
+class TGameSceneRequests : public TSceneRequests {
+public:
+    explicit TGameSceneRequests(TGameContext& game) : game_(game) {}
+
+    void RequestTeleport(int32_t map, int32_t x, int32_t y) override;
+    void ExecuteTeleport() override;
+    void EraseScreen(int32_t type) override;
+    void ShowScreen(int32_t type) override;
+    bool ScreenShown() const override { return shown_; }
+    void FadeOutScene(double speed) override;
+    void PlayMovie(const std::string& file, int32_t x, int32_t y, int32_t w, int32_t h) override;
+    void StartBattle(const TLcfgBattleRequest& request) override;
+    void OpenShop(const TShopCall& call, const TBranchSlot& result) override;
+    void OpenNameEntry(const TNameCall& call) override;
+    void OpenSaveScreen() override;
+    void OpenMenu() override;
+    void InnSequence() override;
+    void CheckGameOver() override;
+
+private:
+    // The registered scene of that number; a game always has all nine.
+    TLcfScene& Scene(int number) const;
+    TLcfFieldScene& Field() const;
+
+    TGameContext& game_;
+    bool shown_ = true;
+};
+
+}  // namespace zan

@@ -1,0 +1,60 @@
+// The commands' scene requests for a game without scenes: every request is kept, nothing is
+// carried out, and the screen counts as shown until an erase.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "script/commands/TSceneRequests.h"
+#include "state/TLcfgBattleRequest.h"
+
+namespace zan {
+
+class TRecordingSceneRequests : public TSceneRequests {
+public:
+    void RequestTeleport(int32_t map, int32_t x, int32_t y) override {
+        teleports.push_back({map, x, y});
+    }
+    void ExecuteTeleport() override { ++executedTeleports; }
+    void EraseScreen(int32_t type) override {
+        erases.push_back(type);
+        shown = false;
+    }
+    void ShowScreen(int32_t type) override {
+        shows.push_back(type);
+        shown = true;
+    }
+    bool ScreenShown() const override { return shown; }
+    void FadeOutScene(double speed) override { fadeOuts.push_back(speed); }
+    void PlayMovie(const std::string& file, int32_t, int32_t, int32_t, int32_t) override {
+        movies.push_back(file);
+    }
+    void StartBattle(const TLcfgBattleRequest& request) override { battles.push_back(request); }
+    void OpenShop(const TShopCall& call, const TBranchSlot&) override { shops.push_back(call); }
+    void OpenNameEntry(const TNameCall& call) override { nameEntries.push_back(call); }
+    void OpenSaveScreen() override { ++saveScreens; }
+    void OpenMenu() override { ++menus; }
+    void InnSequence() override { ++innSequences; }
+    void CheckGameOver() override { ++gameOverChecks; }
+
+    struct TTeleport {
+        int32_t map, x, y;
+    };
+    std::vector<TTeleport> teleports;
+    int executedTeleports = 0;
+    std::vector<int32_t> erases;
+    std::vector<int32_t> shows;
+    bool shown = true;
+    std::vector<double> fadeOuts;
+    std::vector<std::string> movies;
+    std::vector<TLcfgBattleRequest> battles;
+    std::vector<TShopCall> shops;
+    std::vector<TNameCall> nameEntries;
+    int saveScreens = 0;
+    int menus = 0;
+    int innSequences = 0;
+    int gameOverChecks = 0;
+};
+
+}  // namespace zan
