@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "../../field/FixtureGame.h"
+#include "../field/FixtureGame.h"
 #include "TAudioLog.h"
 #include "TTempFolder.h"
 #include "TTestGame.h"

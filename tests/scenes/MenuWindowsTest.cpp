@@ -74,7 +74,7 @@ TEST(MenuWindowsTest, PicturesOfTheOverviewAndTheTargetList) {
         overview.SetCursorVisible(true);
         board.Clear(0);
         overview.Draw();
-        ExpectGolden(board, "battle", "menu_status_overview");
+        ExpectGolden(board, "scenes", "menu_status_overview");
     }
     TLcfMenuStatusWindow targets(w.game, false);
     targets.SetupMembers(136, 0, 184, 240);
@@ -82,7 +82,7 @@ TEST(MenuWindowsTest, PicturesOfTheOverviewAndTheTargetList) {
     targets.SetCursorVisible(true);
     board.Clear(0);
     targets.Draw();
-    ExpectGolden(board, "battle", "menu_target_list");
+    ExpectGolden(board, "scenes", "menu_target_list");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "../../ui/FixtureArt.h"
+#include "../ui/FixtureArt.h"
 #include "TTestGame.h"
 #include "data/StreamUtils.h"
 #include "data/TLcfDataBase.h"
@@ -313,7 +313,7 @@ TEST(ScreenGolden, TintAndFlash) {
         screen.ApplyColors(sheet);
         TVeloraBoard board = Backdrop();
         DrawStripesTiled(board, sheet);
-        ExpectGolden(board, "script/state", c.name);
+        ExpectGolden(board, "state", c.name);
     }
 }
 
@@ -333,7 +333,7 @@ TEST(ScreenGolden, RainAndSnow) {
         Updates(screen, c.frames);
         TVeloraBoard board = Backdrop();
         screen.DrawWeather(board);
-        ExpectGolden(board, "script/state", c.name);
+        ExpectGolden(board, "state", c.name);
     }
 }
 
@@ -360,7 +360,7 @@ TEST(PictureGolden, ZoomedRotatedWaved) {
     for (int i = 0; i < 3; ++i) pictures.UpdateAll();
     TVeloraBoard board = Backdrop();
     pictures.DrawAll(board, screen);
-    ExpectGolden(board, "script/state", "pictures");
+    ExpectGolden(board, "state", "pictures");
 }
 
 }  // namespace
