@@ -5,6 +5,8 @@
 #include <string>
 
 #include "SaveFuzzGame.h"
+#include "party/TLcfgPartyInfo.h"
+#include "state/TLcfgSystem.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
