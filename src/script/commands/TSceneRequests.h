@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "state/TBranchSlot.h"
 namespace zan {
 
 class TBranchSlot;
