@@ -13,44 +13,20 @@ TGameContext::TGameContext(TGameServices& services, TLcfgSaveData& state,
       state_(state),
       messagePool_(messagePool),
       messageWindow_(messageWindow),
-      scenes_(scenes) {}
+      scenes_(scenes),
+      platform_(services.platform()),
+      draw_(services.draw()),
+      board_(services.board()),
+      input_(services.input()),
+      audio_(services.audio()),
+      lookup_(services.lookup()),
+      random_(services.random()),
+      codePage_(services.codePage()),
+      glyphs_(services.glyphs()),
+      map_(services.map()),
+      database_(services.databaseSlot()),
+      mapTree_(services.mapTreeSlot()) {}
 
-IPlatform& TGameContext::platform() {
-    return services_.platform();
-}
-TVeloraDraw& TGameContext::draw() {
-    return services_.draw();
-}
-TVeloraBoard& TGameContext::board() {
-    return services_.board();
-}
-TMultiInput& TGameContext::input() {
-    return services_.input();
-}
-TMelvox& TGameContext::audio() {
-    return services_.audio();
-}
-TResourceLookup& TGameContext::lookup() {
-    return services_.lookup();
-}
-TRandom& TGameContext::random() {
-    return services_.random();
-}
-const TCodePage& TGameContext::codePage() const {
-    return services_.codePage();
-}
-TGlyphSource& TGameContext::glyphs() {
-    return services_.glyphs();
-}
-TLcfDataBase& TGameContext::database() {
-    return services_.database();
-}
-TLcfMapTree& TGameContext::mapTree() {
-    return services_.mapTree();
-}
-TLcfMap& TGameContext::map() {
-    return services_.map();
-}
 std::uint32_t TGameContext::seed() const {
     return services_.seed();
 }

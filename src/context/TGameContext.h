@@ -29,7 +29,7 @@ class TVeloraDraw;
 
 class TGameContext {
 public:
-    // The parts may still be under construction: none is used here.
+    // The services must be made; the other parts may still be under construction.
     TGameContext(TGameServices& services, TLcfgSaveData& state, TLcfMessagePool& messagePool,
                  TLcfMessageWindow& messageWindow, TSceneRegistry& scenes);
     TGameContext(const TGameContext&) = delete;
@@ -47,18 +47,21 @@ public:
     void SetScene(int number, TLcfScene* scene);
 
     // The services, for short.
-    IPlatform& platform();
-    TVeloraDraw& draw();
-    TVeloraBoard& board();
-    TMultiInput& input();
-    TMelvox& audio();
-    TResourceLookup& lookup();
-    TRandom& random();
-    const TCodePage& codePage() const;
-    TGlyphSource& glyphs();
-    TLcfDataBase& database();
-    TLcfMapTree& mapTree();
-    TLcfMap& map();
+    // Those that stay the same object for the whole run are held here, so that the field's inner
+    // loops reach them without a call.
+    IPlatform& platform() { return platform_; }
+    TVeloraDraw& draw() { return draw_; }
+    TVeloraBoard& board() { return board_; }
+    TMultiInput& input() { return input_; }
+    TMelvox& audio() { return audio_; }
+    TResourceLookup& lookup() { return lookup_; }
+    TRandom& random() { return random_; }
+    const TCodePage& codePage() const { return codePage_; }
+    TGlyphSource& glyphs() { return glyphs_; }
+    TLcfMap& map() { return map_; }
+    // The database and map tree are replaced when the game's files are read: these follow.
+    TLcfDataBase& database() { return *database_; }
+    TLcfMapTree& mapTree() { return *mapTree_; }
     std::uint32_t seed() const;
     const std::string& saveFolder() const;
     // A test play started from the editor (its debug keys work).
@@ -73,6 +76,18 @@ private:
     TLcfMessagePool& messagePool_;
     TLcfMessageWindow& messageWindow_;
     TSceneRegistry& scenes_;
+    IPlatform& platform_;
+    TVeloraDraw& draw_;
+    TVeloraBoard& board_;
+    TMultiInput& input_;
+    TMelvox& audio_;
+    TResourceLookup& lookup_;
+    TRandom& random_;
+    const TCodePage& codePage_;
+    TGlyphSource& glyphs_;
+    TLcfMap& map_;
+    TLcfDataBase* const& database_;
+    TLcfMapTree* const& mapTree_;
 };
 
 }  // namespace zan

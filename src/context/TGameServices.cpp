@@ -47,7 +47,9 @@ TGameServices::TGameServices(TVeloraDraw& draw, TGameServicesOptions options)
       glyphs_(RequireGlyphs(std::move(options.glyphs))),
       mapTree_(std::make_unique<TLcfMapTree>()),
       database_(std::make_unique<TLcfDataBase>()),
-      map_(std::make_unique<TLcfMap>()) {
+      map_(std::make_unique<TLcfMap>()),
+      mapTreeNow_(mapTree_.get()),
+      databaseNow_(database_.get()) {
     random_.Seed(seed_);
     // Names from game data find their files in the file system's own encoding.
     lookup_.SetNameConverter([this](std::string_view name) {
@@ -89,6 +91,8 @@ TGameData ReadGameData(TResourceLookup& lookup) {
 void TGameServices::TakeGameData(TGameData data) {
     if (data.mapTree) mapTree_ = std::move(data.mapTree);
     if (data.database) database_ = std::move(data.database);
+    mapTreeNow_ = mapTree_.get();
+    databaseNow_ = database_.get();
     map_->dataBase = database_.get();
 }
 

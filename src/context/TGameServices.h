@@ -81,8 +81,11 @@ public:
     TRandom& random() { return random_; }
     const TCodePage& codePage() const { return codePage_; }
     TGlyphSource& glyphs() { return *glyphs_; }
-    TLcfDataBase& database() { return *database_; }
-    TLcfMapTree& mapTree() { return *mapTree_; }
+    TLcfDataBase& database() { return *databaseNow_; }
+    TLcfMapTree& mapTree() { return *mapTreeNow_; }
+    // Where the current database and map tree are, for those that hold on to the services.
+    TLcfDataBase* const& databaseSlot() const { return databaseNow_; }
+    TLcfMapTree* const& mapTreeSlot() const { return mapTreeNow_; }
     TLcfMap& map() { return *map_; }
     std::uint32_t seed() const { return seed_; }
     // Where save files go (created when a save is written); ends in '/'.
@@ -113,6 +116,9 @@ private:
     std::unique_ptr<TLcfMapTree> mapTree_;
     std::unique_ptr<TLcfDataBase> database_;
     std::unique_ptr<TLcfMap> map_;
+    // The data above as plain pointers, renewed with them.
+    TLcfMapTree* mapTreeNow_;
+    TLcfDataBase* databaseNow_;
 };
 
 }  // namespace zan
