@@ -277,7 +277,8 @@ void TLcfMenuScene::SetupEquipment() {
     equipSlots.SetCursorActive(!choosingEquipment);
     std::vector<TLcfTextListWindow::TRow> choices;
     if (!actor.record().equipmentLocked) {
-        for (int n = 0; n < actor.equipChoiceCount(slotIndex); ++n) {
+        // The count of choices holds the empty one, which is the row added after the loop.
+        for (int n = 0; n < actor.equipChoiceCount(slotIndex) - 1; ++n) {
             const int32_t id = actor.equipChoiceAt(slotIndex, n);
             const TLcfItemItem* item = g.database().items.FindById(id);
             choices.push_back({item ? item->name : std::string(), 0,

@@ -310,12 +310,13 @@ TEST(MenuSceneTest, EquipmentPreviewsThenEquipsOrRestores) {
     ASSERT_EQ(w.menu.menuState, TLcfMenuScene::msEquipment);
     w.Frame(btDecision);
     ASSERT_TRUE(w.menu.choosingEquipment);
-    // Each choice of the list (the stock's weapons, then the empty row) as the box shows it.
+    // Each choice of the list (the stock's weapons, then the empty row, which the count holds)
+    // as the box shows it.
     const int32_t choices = actor.equipChoiceCount(esWeapon);
-    for (int n = 0; n <= choices; ++n) {
+    for (int n = 0; n < choices; ++n) {
         w.menu.equipChoices.SetIndex(n);
         w.Frame();
-        const int32_t id = n < choices ? actor.equipChoiceAt(esWeapon, n) : 0;
+        const int32_t id = actor.equipChoiceAt(esWeapon, n);
         const int32_t bonus = id == 3 ? 7 : id == 4 ? 2 : 0;
         EXPECT_EQ(w.menu.previewStats[0], bare + bonus) << "choice " << n;
     }
@@ -331,6 +332,40 @@ TEST(MenuSceneTest, EquipmentPreviewsThenEquipsOrRestores) {
     w.Frame(btDecision);
     EXPECT_EQ(actor.equippedItem(esWeapon), 3);
     EXPECT_EQ(actor.attack(), bare + 7);
+}
+
+// The weapon slot's list: the two weapons of the stock (not the medicine) with their counts,
+// then a single empty row for taking the weapon off.
+TEST(MenuSceneTest, TheChoiceListIsTheFittingStockThenOneEmptyRow) {
+    MenuWorld w;
+    w.state.partyInfo.members = {1};
+    w.Item(1).itemType = ikMedicine;
+    w.Item(3).itemType = ikWeapon;
+    w.Item(3).name = "Sword";
+    w.Item(4).itemType = ikWeapon;
+    w.Item(4).name = "Stick";
+    w.state.partyInfo.addItems(1, 5);
+    w.state.partyInfo.addItems(3, 1);
+    w.state.partyInfo.addItems(4, 12);
+    w.Frame();
+    w.menu.commandWindow.SetIndex(2);
+    w.Frame(btDecision);
+    w.Frame(btDecision);
+    ASSERT_EQ(w.menu.menuState, TLcfMenuScene::msEquipment);
+    ASSERT_EQ(w.menu.equipSlots.index, esWeapon);
+    struct Row {
+        const char* text;
+        const char* extra;
+    } expected[] = {{"Sword", ":  1"}, {"Stick", ": 12"}, {"", ""}};
+    ASSERT_EQ(w.menu.equipChoices.itemCount, 3);
+    ASSERT_EQ(w.menu.equipChoices.rows.size(), 3u);
+    for (std::size_t n = 0; n < 3; ++n) {
+        EXPECT_EQ(w.menu.equipChoices.rows[n].text, expected[n].text) << n;
+        EXPECT_EQ(w.menu.equipChoices.rows[n].extra, expected[n].extra) << n;
+        if (n < 2) {
+            EXPECT_EQ(w.menu.equipChoices.rows[n].extraX, 120) << n;
+        }
+    }
 }
 
 TEST(MenuSceneTest, LockedEquipmentHasNoChoices) {
