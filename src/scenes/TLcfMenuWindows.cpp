@@ -28,16 +28,17 @@ TRect TLcfMenuStatusWindow::CursorRect(int n) const {
     const int members =
         const_cast<TLcfMenuStatusWindow*>(this)->game().state().partyInfo.memberCount();
     const int w = wide_ ? 160 : 112;
-    if (coversAll) return RectOfSize(60, 4, w + 8, std::max(1, members * 58 - 10));
-    return RectOfSize(60, n * 58 + 4, w + 8, 48);
+    // From the block's first text line, as a list's cursor starts at its first row: the 48 rows
+    // then hold the block's three lines.
+    if (coversAll) return RectOfSize(60, 8, w + 8, std::max(1, members * 58 - 10));
+    return RectOfSize(60, n * 58 + 8, w + 8, 48);
 }
 
 TRect TLcfMenuStatusWindow::ContentsRect(int n) const {
     // The blocks are drawn at their window places and never scroll, and the base copies an item's
-    // contents to where its cursor lies, so the contents rectangle starts at the cursor. It reaches
-    // 6 rows lower for the glyphs and shadow of the block's last line.
-    const TRect cursor = CursorRect(n);
-    return RectOfSize(cursor.left, cursor.top, cursor.Width(), cursor.Height() + 6);
+    // contents to where its cursor lies, so the contents rectangle is the cursor's; its rows hold
+    // the glyphs and shadow of the block's last line.
+    return CursorRect(n);
 }
 
 void TLcfMenuStatusWindow::DrawItem(int n, int, int) {

@@ -62,6 +62,34 @@ TEST(MenuWindowsTest, ContentsOfABlockStartAtItsCursor) {
     }
 }
 
+// A block's text lines lie at t + 8, 24 and 40 (t = n × 58); the cursor starts at the first line
+// and its 48 rows hold the three 16-pixel lines, as a list's cursor starts at its first row.
+TEST(MenuWindowsTest, TheCursorHoldsTheBlocksThreeLines) {
+    MenuWindowsWorld w;
+    struct Case {
+        bool wide;
+        bool all;
+        int n;
+        TRect expected;
+    } cases[] = {
+        {true, false, 0, RectOfSize(60, 8, 168, 48)},
+        {true, false, 2, RectOfSize(60, 124, 168, 48)},
+        {false, false, 1, RectOfSize(60, 66, 120, 48)},
+        // Three members: 3 × 58 − 10 rows from the first block's first line.
+        {false, true, 1, RectOfSize(60, 8, 120, 164)},
+    };
+    for (const Case& c : cases) {
+        TLcfMenuStatusWindow window(w.game, c.wide);
+        window.SetupMembers(0, 0, c.wide ? 232 : 184, 240);
+        window.coversAll = c.all;
+        const TRect cursor = window.CursorRect(c.n);
+        EXPECT_EQ(cursor.left, c.expected.left) << c.wide << c.all << c.n;
+        EXPECT_EQ(cursor.top, c.expected.top) << c.wide << c.all << c.n;
+        EXPECT_EQ(cursor.Width(), c.expected.Width()) << c.wide << c.all << c.n;
+        EXPECT_EQ(cursor.Height(), c.expected.Height()) << c.wide << c.all << c.n;
+    }
+}
+
 // At their places in the menu: the overview with the cursor on the second member, and the target
 // list with a cursor over the whole party.
 TEST(MenuWindowsTest, PicturesOfTheOverviewAndTheTargetList) {
