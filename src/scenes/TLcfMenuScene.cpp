@@ -355,8 +355,8 @@ void TLcfMenuScene::UpdateCommands() {
         case 2:
             if (!members) return Sound(skBuzzer);
             Sound(skDecision);
-            commandWindow.SetCursorVisible(false);
-            commandWindow.DrawItemCell(commandWindow.index, false);
+            // Passive: the cursor stays on the command, still, while the overview takes the keys.
+            commandWindow.SetCursorActive(false);
             choosingMember = true;
             overview.SetIndex(0);
             overview.SetCursorActive(true);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "FixtureArt.h"
 #include "TAudioLog.h"
 #include "TBattleWorld.h"
 #include "data/TLcfAnimation.h"
@@ -13,6 +14,8 @@
 #include "data/TLcfSkill.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgTeleport.h"
+#include "graphics/TRect.h"
+#include "graphics/TVeloraSheet.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfMenuRules.h"
@@ -332,6 +335,41 @@ TEST(MenuSceneTest, EquipmentPreviewsThenEquipsOrRestores) {
     w.Frame(btDecision);
     EXPECT_EQ(actor.equippedItem(esWeapon), 3);
     EXPECT_EQ(actor.attack(), bare + 7);
+}
+
+// The pixels of the window surface in the rectangle.
+std::vector<std::uint8_t> PixelsIn(const TVeloraSheet& sheet, const TRect& rect) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        pixels.insert(pixels.end(), sheet.Row(y) + rect.left, sheet.Row(y) + rect.right);
+    return pixels;
+}
+
+// While a member is chosen for the skill command, the command window is passive: its cursor
+// stays on the command, drawn still (no blinking), and the keys move only the overview's cursor.
+TEST(MenuSceneTest, WhileAMemberIsChosenTheCommandCursorStaysStill) {
+    MenuWorld w;
+    w.state.partyInfo.members = {1, 2};
+    w.state.system.systemGraphic().sheet() = MakeFixtureSystemGraphic();
+    w.Frame();
+    w.menu.commandWindow.SetIndex(1);
+    w.Frame(btDecision);
+    ASSERT_TRUE(w.menu.choosingMember);
+    TLcfCommandWindow& commands = w.menu.commandWindow;
+    EXPECT_TRUE(commands.cursorVisible);
+    EXPECT_FALSE(commands.cursorActive);
+    const TRect cell = commands.CursorRect(1);
+    const std::vector<std::uint8_t> still = PixelsIn(commands.windowSheet, cell);
+    // Past two blink periods of an active cursor, with a key that would move it.
+    for (int frame = 0; frame < 25; ++frame) {
+        w.Frame(frame == 3 ? btDown : 0);
+        EXPECT_EQ(PixelsIn(commands.windowSheet, cell), still) << "frame " << frame;
+    }
+    EXPECT_EQ(commands.index, 1);
+    EXPECT_EQ(w.menu.overview.index, 1);
+    // What is held there is the cursor: without it the cell differs.
+    commands.SetCursorVisible(false);
+    EXPECT_NE(PixelsIn(commands.windowSheet, cell), still);
 }
 
 // The weapon slot's list: the two weapons of the stock (not the medicine) with their counts,
