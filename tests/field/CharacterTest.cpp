@@ -123,6 +123,44 @@ TEST(Character, StepsMeetOtherCharactersByLayer) {
     }
 }
 
+// A step needs the cell being left to let out in the step's direction, and the cell entered to
+// let in from the side it is entered from (passage bits: 1 down, 2 left, 4 right, 8 up).
+TEST(Character, AStepLeavesOnlyWhereTheOwnTileLetsOut) {
+    const struct {
+        const char* what;
+        uint8_t left, entered;  // upper passage flags of the two cells, no star bit
+        int32_t d;
+        bool moved;
+    } cases[] = {
+        {"out to the right only, going right", 0x04, 0x0F, 1, true},
+        {"every way but right, going right", 0x0B, 0x0F, 1, false},
+        {"out to the left only, going right", 0x02, 0x0F, 1, false},
+        {"every way but right, going left", 0x0B, 0x0F, 3, true},
+        {"out downward only, going down", 0x01, 0x0F, 2, true},
+        {"out downward only, going up", 0x01, 0x0F, 0, false},
+        {"every way but up, going up", 0x07, 0x0F, 0, false},
+        {"entered from the left needs its left bit", 0x0F, 0x0D, 1, false},
+        {"entered from the left, its left bit only", 0x0F, 0x02, 1, true},
+        {"entered from below needs its down bit", 0x0F, 0x0E, 0, false},
+    };
+    for (const auto& c : cases) {
+        auto test = SmallWorld("leaving");
+        Event(*test, 1).x = 8;
+        Event(*test, 1).y = 7;
+        Chip(*test).upperPassage[4] = c.left;
+        Chip(*test).upperPassage[5] = c.entered;
+        TLcfMap& unit = test->game().map();
+        unit.upperLayer.SetCell(2, 2, 10004);
+        const int32_t tx = c.d == 1 ? 3 : c.d == 3 ? 1 : 2;
+        const int32_t ty = c.d == 0 ? 1 : c.d == 2 ? 3 : 2;
+        unit.upperLayer.SetCell(tx, ty, 10005);
+        TLcfgParty& hero = test->game().state().party;
+        hero.Move(c.d);
+        EXPECT_EQ(hero.x == tx && hero.y == ty, c.moved) << c.what;
+        EXPECT_EQ(hero.moveRemaining, c.moved ? 256 : 0) << c.what;
+    }
+}
+
 TEST(Character, MapEdgesStopUnlessTheMapLoops) {
     const struct {
         uint8_t scrollType;
