@@ -435,5 +435,41 @@ TEST(Character, RouteSettingCommands) {
     EXPECT_FALSE(e.forcedRouteActive);
 }
 
+// A character on the cell a step enters has its frame's update first, so one that steps away in
+// this frame makes room; one already updated in this frame, or one that stays, does not.
+TEST(Character, ACharacterInTheWayIsUpdatedBeforeItBlocks) {
+    const struct {
+        const char* what;
+        bool routeAway;      // event 1 has a forced step to the right due now
+        bool updated;        // event 1 already had this frame's update
+        bool wayOutBlocked;  // the cell event 1 would step to is blocked
+        bool heroMoved;
+        int32_t eventX;
+    } cases[] = {
+        {"steps away in this frame", true, false, false, true, 4},
+        {"already updated in this frame", true, true, false, false, 3},
+        {"stands still", false, false, false, false, 3},
+        {"cannot step away", true, false, true, false, 3},
+    };
+    for (const auto& c : cases) {
+        auto test = SmallWorld("inthewway");
+        TLcfgEventItem& e = Event(*test, 1);
+        if (c.wayOutBlocked) test->game().map().upperLayer.SetCell(4, 2, kBlock);
+        if (c.routeAway) Force(e, {1}, 8, false, false);
+        e.updatedThisFrame = c.updated;
+        TLcfgParty& hero = test->game().state().party;
+        hero.Move(1);
+        EXPECT_EQ(hero.x == 3, c.heroMoved) << c.what;
+        EXPECT_EQ(e.x, c.eventX) << c.what;
+        EXPECT_TRUE(e.updatedThisFrame) << c.what;
+        // The update it had is the frame's only one: it does not step again in this frame.
+        e.FrameUpdate();
+        EXPECT_EQ(e.x, c.eventX) << c.what;
+        if (c.heroMoved) {
+            EXPECT_EQ(e.moveRemaining, 256 - 16) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zan
