@@ -123,6 +123,44 @@ TEST(Character, StepsMeetOtherCharactersByLayer) {
     }
 }
 
+// A step needs the cell being left to let out in the step's direction, and the cell entered to
+// let in from the side it is entered from (passage bits: 1 down, 2 left, 4 right, 8 up).
+TEST(Character, AStepLeavesOnlyWhereTheOwnTileLetsOut) {
+    const struct {
+        const char* what;
+        uint8_t left, entered;  // upper passage flags of the two cells, no star bit
+        int32_t d;
+        bool moved;
+    } cases[] = {
+        {"out to the right only, going right", 0x04, 0x0F, 1, true},
+        {"every way but right, going right", 0x0B, 0x0F, 1, false},
+        {"out to the left only, going right", 0x02, 0x0F, 1, false},
+        {"every way but right, going left", 0x0B, 0x0F, 3, true},
+        {"out downward only, going down", 0x01, 0x0F, 2, true},
+        {"out downward only, going up", 0x01, 0x0F, 0, false},
+        {"every way but up, going up", 0x07, 0x0F, 0, false},
+        {"entered from the left needs its left bit", 0x0F, 0x0D, 1, false},
+        {"entered from the left, its left bit only", 0x0F, 0x02, 1, true},
+        {"entered from below needs its down bit", 0x0F, 0x0E, 0, false},
+    };
+    for (const auto& c : cases) {
+        auto test = SmallWorld("leaving");
+        Event(*test, 1).x = 8;
+        Event(*test, 1).y = 7;
+        Chip(*test).upperPassage[4] = c.left;
+        Chip(*test).upperPassage[5] = c.entered;
+        TLcfMap& unit = test->game().map();
+        unit.upperLayer.SetCell(2, 2, 10004);
+        const int32_t tx = c.d == 1 ? 3 : c.d == 3 ? 1 : 2;
+        const int32_t ty = c.d == 0 ? 1 : c.d == 2 ? 3 : 2;
+        unit.upperLayer.SetCell(tx, ty, 10005);
+        TLcfgParty& hero = test->game().state().party;
+        hero.Move(c.d);
+        EXPECT_EQ(hero.x == tx && hero.y == ty, c.moved) << c.what;
+        EXPECT_EQ(hero.moveRemaining, c.moved ? 256 : 0) << c.what;
+    }
+}
+
 TEST(Character, MapEdgesStopUnlessTheMapLoops) {
     const struct {
         uint8_t scrollType;
@@ -395,6 +433,42 @@ TEST(Character, RouteSettingCommands) {
     EXPECT_EQ(e.transparency, 2);
     EXPECT_TRUE(e.through && e.routeThrough && e.directionFixed && e.animationPaused);
     EXPECT_FALSE(e.forcedRouteActive);
+}
+
+// A character on the cell a step enters has its frame's update first, so one that steps away in
+// this frame makes room; one already updated in this frame, or one that stays, does not.
+TEST(Character, ACharacterInTheWayIsUpdatedBeforeItBlocks) {
+    const struct {
+        const char* what;
+        bool routeAway;      // event 1 has a forced step to the right due now
+        bool updated;        // event 1 already had this frame's update
+        bool wayOutBlocked;  // the cell event 1 would step to is blocked
+        bool heroMoved;
+        int32_t eventX;
+    } cases[] = {
+        {"steps away in this frame", true, false, false, true, 4},
+        {"already updated in this frame", true, true, false, false, 3},
+        {"stands still", false, false, false, false, 3},
+        {"cannot step away", true, false, true, false, 3},
+    };
+    for (const auto& c : cases) {
+        auto test = SmallWorld("inthewway");
+        TLcfgEventItem& e = Event(*test, 1);
+        if (c.wayOutBlocked) test->game().map().upperLayer.SetCell(4, 2, kBlock);
+        if (c.routeAway) Force(e, {1}, 8, false, false);
+        e.updatedThisFrame = c.updated;
+        TLcfgParty& hero = test->game().state().party;
+        hero.Move(1);
+        EXPECT_EQ(hero.x == 3, c.heroMoved) << c.what;
+        EXPECT_EQ(e.x, c.eventX) << c.what;
+        EXPECT_TRUE(e.updatedThisFrame) << c.what;
+        // The update it had is the frame's only one: it does not step again in this frame.
+        e.FrameUpdate();
+        EXPECT_EQ(e.x, c.eventX) << c.what;
+        if (c.heroMoved) {
+            EXPECT_EQ(e.moveRemaining, 256 - 16) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "FieldFixture.h"
 #include "TRecordingFieldLinks.h"
 #include "battle/TLcfBattleScene.h"
+#include "core/TRandom.h"
 #include "field/TLcfgFieldLinks.h"
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
@@ -83,6 +84,36 @@ TEST(Party, AnEncounterStrikesFirstOnceInThirtyTwo) {
     // 100 expected; the bounds are three standard deviations (about 10) either side.
     EXPECT_GE(firstStrikes, 70);
     EXPECT_LE(firstStrikes, 130);
+}
+
+// The draw is random(32) = 0, once per encounter, with one troop to pick from (a pick among one
+// draws nothing): a generator seeded alike says which encounters strike first.
+TEST(Party, AnEncounterStrikesFirstWhenRandom32DrawsZero) {
+    TFieldFixture f;
+    f.AddMap(1, 20, 15);
+    f.tree.start.partyMapId = 1;
+    f.db.troops.FindOrCreate(1);
+    f.tree.ById(1).encounters.FindOrCreate(1).troopId = 1;
+    auto test = f.Start("first-strike-draw");
+    auto links = std::make_unique<TRecordingFieldLinks>();
+    const std::vector<TLcfgBattleRequest>& battles = links->battles;
+    test->game().state().SetLinks(std::move(links));
+    for (const std::uint32_t seed : {1u, 77u}) {
+        SCOPED_TRACE(seed);
+        test->game().random().Seed(seed);
+        TRandom alike;
+        alike.Seed(seed);
+        const std::size_t before = battles.size();
+        for (int i = 0; i < 640; ++i) test->game().state().party.StartEncounterBattle();
+        ASSERT_EQ(battles.size(), before + 640);
+        std::vector<std::size_t> expected, got;  // the encounters that strike first
+        for (std::size_t i = 0; i < 640; ++i) {
+            if (alike.Next(32) == 0) expected.push_back(i);
+            if (battles[before + i].firstStrike) got.push_back(i);
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_FALSE(expected.empty());  // the seeds give some first strikes to see
+    }
 }
 
 TEST(Party, ArrivalTakesInheritedPlaceSettings) {

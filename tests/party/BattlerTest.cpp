@@ -294,6 +294,30 @@ TEST_F(BattlerTest, EndOfBattleKeepsOnlyConditionsThatPersistWithoutRecovery) {
     EXPECT_EQ(hero->action.kind, akNone);
 }
 
+// Full recovery cures whatever is afflicted: death, the last condition of the database, one in
+// its fifth turn, and the counters a save file kept for conditions beyond the database's six.
+TEST_F(BattlerTest, FullRecoveryRemovesEveryConditionAndFillsHitAndSkillPoints) {
+    Condition(2).restriction = 1;
+    // Within ten of death's priority (100), so that death does not remove them.
+    for (int32_t c : {2, 3, 6}) Condition(c).priority = 95;
+    for (int32_t c : {2, 3, 6}) hero->addCondition(c, upMap);
+    hero->setConditionValue(3, 5);
+    hero->addCondition(TLcfgUnitItem::kDeath, upMap);
+    hero->conditions.resize(8, 0);
+    hero->conditions[7] = 2;  // condition 8
+    hero->sp = 3;
+    ASSERT_EQ(hero->hp, 0);
+    for (int32_t c : {1, 2, 6}) ASSERT_EQ(hero->conditionValue(c), 1) << "condition " << c;
+    ASSERT_EQ(hero->conditionValue(3), 5);
+    ASSERT_EQ(hero->conditionValue(8), 2);
+    hero->fullRecovery();
+    for (int32_t c = 1; c <= 8; ++c) EXPECT_EQ(hero->conditionValue(c), 0) << "condition " << c;
+    EXPECT_EQ(hero->topCondition(), 0);
+    EXPECT_TRUE(hero->isUnrestricted());
+    EXPECT_EQ(hero->hp, 100);
+    EXPECT_EQ(hero->sp, 20);
+}
+
 TEST_F(BattlerTest, HitPointColoursMarkTheFallenAndTheWeak) {
     struct Case {
         int32_t hp, sp, hpColor, spColor;

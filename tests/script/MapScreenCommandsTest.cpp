@@ -1,6 +1,10 @@
 // The map, screen and system commands: the waits they set, the move route's flags, the view's
-// pan and return, key input, teleports from either kind of interpreter, and map settings.
+// pan and return, key input, teleports from either kind of interpreter, what each command waits
+// for, and map settings.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "ScriptFixtures.h"
 #include "TRecordingSceneRequests.h"
@@ -16,6 +20,7 @@
 #include "script/commands/TSceneRequests.h"
 #include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
+#include "ui/message/TLcfMessageWindow.h"
 
 namespace zan {
 namespace {
@@ -145,6 +150,57 @@ TEST(MapScreenCommands, TeleportFromAParallelProcessWaitsForTheField) {
         EXPECT_EQ(scenes.executedTeleports, parallel ? 0 : 1);
         if (parallel) {
             EXPECT_TRUE(process.IsRunning());
+        }
+    }
+}
+
+TEST(MapScreenCommands, WhatEachCommandWaitsForBeforeItRuns) {
+    // The message family waits for the window to go, or reuses it while an earlier message's
+    // window closes; these wait while the window is shown at all; every other command runs.
+    const std::vector<int32_t> message = {10110, 10120, 10130, 10140, 10150};
+    const std::vector<int32_t> window = {10710, 10720, 10740, 10810, 10830, 11010, 11020, 11110,
+                                         11120, 11130, 11560, 11910, 11950, 12420, 12510};
+    const auto in = [](const std::vector<int32_t>& codes, int32_t code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    for (const TCommandRow& row : CommandTable()) {
+        const TCommandWait want = in(message, row.code)  ? cwMessage
+                                  : in(window, row.code) ? cwWindow
+                                                         : cwNone;
+        EXPECT_EQ(row.waits, want) << row.code << " " << row.name;
+    }
+}
+
+TEST(MapScreenCommands, ATeleportWaitsUntilTheMessageWindowIsGone) {
+    enum TWindowState { wsOpen, wsClosingReused, wsHidden };
+    const struct {
+        TWindowState window;
+        int32_t code;
+        bool runs;
+    } cases[] = {
+        {wsOpen, 10810, false},    {wsClosingReused, 10810, false},   {wsHidden, 10810, true},
+        {wsOpen, kMessage, false}, {wsClosingReused, kMessage, true}, {wsOpen, kComment, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " window state " << c.window);
+        TCommandGame g;
+        const TRecordingSceneRequests& scenes = g.RecordScenes();
+        TLcfMessageWindow& w = g.game().messageWindow();
+        if (c.window != wsHidden) {
+            w.Prepare();
+            ASSERT_TRUE(w.IsShown());
+        }
+        if (c.window == wsClosingReused) {
+            w.Close();
+            w.reused = true;
+            ASSERT_TRUE(w.IsClosing());
+        }
+        TLcfgScripter& s = g.game().state().scripter;
+        s.Start(0, Script({{c.code, 0, {0, 4, 6}, "hello"}, {kComment}}));
+        EXPECT_EQ(s.ExecuteOne(g.game()), c.runs);
+        EXPECT_EQ(s.Top().programCounter, c.runs ? 1 : 0);
+        if (c.code == 10810) {
+            EXPECT_EQ(scenes.teleports.size(), c.runs ? 1u : 0u);
         }
     }
 }

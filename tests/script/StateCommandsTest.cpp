@@ -10,9 +10,13 @@
 #include "TTestGame.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfItem.h"
+#include "data/TLcfPlayer.h"
+#include "data/TLcfStatus.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
+#include "party/TLcfgUnitItem.h"
 #include "party/TScriptState.h"
+#include "party/TUsePlace.h"
 #include "script/TLcfgScripter.h"
 #include "script/commands/StateCommands.h"
 #include "state/TLcfgSystem.h"
@@ -271,6 +275,47 @@ TEST(StateCommands, PartyAndActorLimits) {
                      {10330, 0, {0, 0, 5}}}));
     EXPECT_EQ(five.party().memberCount(), 4);
     EXPECT_FALSE(five.party().hasMember(5));
+}
+
+// Full recovery of the party, or of one actor named by id, cures every condition of each and
+// fills HP and SP; an actor outside what it names keeps his.
+TEST(StateCommands, FullRecoveryCuresEveryConditionOfWhomItNames) {
+    const struct {
+        const char* name;
+        TLineRow recovery;
+        bool annCured, boCured;
+    } cases[] = {
+        {"the party", {10490, 0, {0}}, true, false},
+        {"actor 2", {10490, 0, {1, 2}}, false, true},
+    };
+    for (const auto& c : cases) {
+        TStateGame g;
+        // Death's priority is 100; these stay beside it.
+        for (int32_t id = 1; id <= 3; ++id) g.game().database().conditions.FindOrCreate(id);
+        for (int32_t id : {2, 3}) g.game().database().conditions.ById(id).priority = 95;
+        for (int32_t id : {1, 2}) {
+            for (int32_t level = 1; level <= 50; ++level) {
+                g.game().database().actors.ById(id).SetStat(0, level, 50);
+                g.game().database().actors.ById(id).SetStat(1, level, 10);
+            }
+            TLcfgPlayerItem& a = g.actor(id);
+            a.addCondition(2, upMap);
+            a.addCondition(3, upMap);
+            a.addCondition(TLcfgUnitItem::kDeath, upMap);
+            a.sp = 0;
+        }
+        g.Run(Script({c.recovery}));
+        for (int32_t id : {1, 2}) {
+            const TLcfgPlayerItem& a = g.actor(id);
+            const bool cured = id == 1 ? c.annCured : c.boCured;
+            for (int32_t condition = 1; condition <= 3; ++condition) {
+                EXPECT_EQ(a.hasCondition(condition), !cured)
+                    << c.name << ": actor " << id << ", condition " << condition;
+            }
+            EXPECT_EQ(a.hp, cured ? 50 : 0) << c.name << ": actor " << id;
+            EXPECT_EQ(a.sp, cured ? 10 : 0) << c.name << ": actor " << id;
+        }
+    }
 }
 
 // A condition that stops acting, or the fall to 0 HP (whose condition stops acting too), drops

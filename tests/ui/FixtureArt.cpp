@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "graphics/TPngWriter.h"
+#include "../graphics/PixelDifference.h"
+#include "graphics/VeloraPicture.h"
+#include "graphics/VeloraWriters.h"
 
 namespace zan {
 
@@ -99,23 +102,34 @@ void ExpectGolden(const TVeloraBoard& board, const std::string& folder, const st
     ASSERT_NE(source, nullptr) << "ZAN_SOURCE_DIR is not set";
     const std::string golden =
         std::string(source) + "/tests/" + folder + "/goldens/" + name + ".png";
+    const TBitmap shown = BoardToBitmap(board);
+    const std::string bytes = ReadAll(golden);
+    std::string difference = "there is no golden";
+    if (!bytes.empty()) {
+        try {
+            difference = PixelDifference(shown, ReadPng(AsBytes(bytes)));
+        } catch (const std::exception& e) {
+            difference = std::string("the golden cannot be read: ") + e.what();
+        }
+    }
+    if (difference.empty()) return;
+    const char* update = std::getenv("ZAN_UPDATE_GOLDENS");
+    if (update && std::string(update) == "1") {
+        // Only a golden whose pixels changed is rewritten, and the test says so: a run that
+        // rewrote a golden has checked nothing there, and the new picture wants a look.
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+        WritePng(shown, golden);
+        ADD_FAILURE() << "rewrote " << golden << " (" << difference
+                      << "); look at it, then run again without ZAN_UPDATE_GOLDENS";
+        return;
+    }
+    // A differing picture stays for a look.
     const std::string actual = (std::filesystem::temp_directory_path() /
                                 ("zan-" + std::to_string(getpid()) + "-" + name + ".png"))
                                    .string();
-    WriteBoardPng(board, actual);
-    const char* update = std::getenv("ZAN_UPDATE_GOLDENS");
-    if (update && std::string(update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        std::filesystem::copy_file(actual, golden,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    const std::string expected = ReadAll(golden);
-    ASSERT_FALSE(expected.empty()) << "missing golden " << golden;
-    const bool same = ReadAll(actual) == expected;
-    EXPECT_TRUE(same) << "board differs from " << golden << " (see " << actual << ")";
-    // A matching picture needs no keeping; a differing one stays for a look.
-    if (same) std::filesystem::remove(actual);
+    WritePng(shown, actual);
+    ADD_FAILURE() << "board differs from " << golden << ": " << difference << " (see " << actual
+                  << ")";
 }
 
 }  // namespace zan

@@ -17,8 +17,9 @@ TVeloraSheet MakeFixtureSystemGraphic();
 // (2, 4) of its 8 by 16 cell.
 std::uint32_t FixtureTimerColor(int cell);
 
-// Compares the board, written as PNG, byte for byte with tests/<folder>/goldens/<name>.png of
-// the source tree; ZAN_UPDATE_GOLDENS=1 in the environment rewrites the golden instead.
+// Compares the colours of the board pixel by pixel with tests/<folder>/goldens/<name>.png of the
+// source tree. With ZAN_UPDATE_GOLDENS=1 in the environment a golden that differs is rewritten
+// instead, and the test fails naming it.
 void ExpectGolden(const TVeloraBoard& board, const std::string& folder, const std::string& name);
 
 }  // namespace zan

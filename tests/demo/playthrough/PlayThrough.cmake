@@ -1,7 +1,8 @@
 # Plays the demo headless along the route and checks every checkpoint's state dump against
-# checkpoints.txt and every screenshot against its golden (byte for byte; UPDATE=ON rewrites
-# the goldens instead). Variables: ZANPLAY, DEMO (the built game folder), WORK (scratch),
-# KEYS and MARKS (from RouteToKeys.cmake), CHECKPOINTS (checkpoints.txt), GOLDENS (a folder).
+# checkpoints.txt and every screenshot against its golden, pixel by pixel (UPDATE=ON rewrites
+# the goldens that differ instead, naming them). Variables: ZANPLAY, DEMO (the built game
+# folder), WORK (scratch), KEYS and MARKS (from RouteToKeys.cmake), CHECKPOINTS
+# (checkpoints.txt), GOLDENS (a folder), PNG_MATCH (the png_pixels_match tool).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${DEMO}/ DESTINATION ${WORK}/game)
@@ -119,23 +120,36 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+# Screenshots are held to the pixels of their goldens, not to the bytes of the files.
 if(UPDATE)
   file(MAKE_DIRECTORY ${GOLDENS})
 endif()
+set(rewritten "")
 foreach(shot IN LISTS shots)
   set(golden ${GOLDENS}/${shot}.png)
-  if(UPDATE)
+  set(differ 1)
+  set(why "there is no golden")
+  if(EXISTS ${golden})
+    execute_process(COMMAND ${PNG_MATCH} ${WORK}/${shot}.png ${golden} RESULT_VARIABLE differ
+                    OUTPUT_VARIABLE why ERROR_VARIABLE why OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_STRIP_TRAILING_WHITESPACE)
+  endif()
+  if(differ EQUAL 0)
+    continue()
+  elseif(UPDATE)
     file(COPY_FILE ${WORK}/${shot}.png ${golden})
-  elseif(NOT EXISTS ${golden})
-    string(APPEND problems "${shot}: no golden ${golden}\n")
+    string(APPEND rewritten "  ${golden} (${why})\n")
   else()
-    file(SHA256 ${WORK}/${shot}.png got)
-    file(SHA256 ${golden} want)
-    if(NOT got STREQUAL want)
-      string(APPEND problems "${shot}: the screenshot differs from its golden (${WORK}/${shot}.png)\n")
-    endif()
+    string(APPEND problems "${shot}: the screenshot differs from its golden: ${why} (${WORK}/${shot}.png)\n")
   endif()
 endforeach()
+if(UPDATE)
+  if(rewritten)
+    message(STATUS "Rewrote these goldens; look at each before committing it:\n${rewritten}")
+  else()
+    message(STATUS "Every screenshot shows its golden; none was rewritten.")
+  endif()
+endif()
 if(problems)
   message(FATAL_ERROR "The play-through went astray:\n${problems}")
 endif()
