@@ -201,6 +201,9 @@ bool TLcfgSaveData::Load(int slot) {
 bool TLcfgSaveData::LoadHeader(int slot) {
     header.Reset();
     const std::string path = SavePath(slot);
+    // The save screens read every slot's header: what a player killed while saving left of this
+    // slot goes now.
+    RemoveUnfinishedWrites(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     try {

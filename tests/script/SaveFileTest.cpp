@@ -2,6 +2,9 @@
 // running game; a write that cannot finish leaves the old save; the header alone for the screens.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -121,7 +124,8 @@ TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
     state.Save(2);
     const std::string old = ReadWholeFile((folder / "Save02.lsd").string());
     // The temporary file's place is taken, so the new save cannot be written.
-    fs::create_directories(folder / ("Save02.lsd.tmp" + std::to_string(getpid())) / "taken");
+    fs::create_directories(
+        folder / ("Save02.lsd.unfinished-write-of-process-" + std::to_string(getpid())) / "taken");
     Play(state);
     try {
         state.Save(2);
@@ -130,6 +134,37 @@ TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + (folder / "Save02.lsd").string());
     }
     EXPECT_EQ(ReadWholeFile((folder / "Save02.lsd").string()), old);
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(SaveFile, ReadingTheSlotsRemovesWhatKilledSavesLeft) {
+    const fs::path folder = FreshGame();
+    auto test = Game(folder);
+    const std::string tag = ".unfinished-write-of-process-";
+    const std::string ended = std::to_string(EndedProcess());
+    struct TCase {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {"Save03.lsd" + tag + ended, false},
+        {"Save03.lsd" + tag + std::to_string(getpid()), false},  // an earlier process of our id
+        {"Save15.lsd" + tag + ended, false},
+        {"Save03.lsd" + tag + std::to_string(getppid()), true},  // still running: may be writing
+        {"Save03.lsd.tmp" + ended, true},                        // not of our naming
+        {"Save03.lsd" + tag + ended + "x", true},
+        {"Save03.lsd" + tag, true},
+        {"Notes.txt" + tag + ended, true},
+    };
+    for (const TCase& c : cases) std::ofstream(folder / c.name) << "x";
+    for (int slot = 1; slot <= 15; ++slot) test->game().state().LoadHeader(slot);
+    for (const TCase& c : cases) EXPECT_EQ(fs::exists(folder / c.name), c.stays) << c.name;
 }
 
 TEST(SaveFile, TheHeaderAloneLeavesTheGameAlone) {
