@@ -174,19 +174,27 @@ void TLcfgSaveData::LoadFromBytes(std::string_view bytes) {
 }
 
 void TLcfgSaveData::Save(int slot) {
-    header.Reset();
-    header.saveTime = game_.platform().LocalDateTime();
-    for (int32_t i = 0; i < partyInfo.memberCount() && i < 4; ++i) {
-        const TLcfgPlayerItem& actor = actors.actorById(partyInfo.members[i]);
-        if (i == 0) {
-            header.leaderName = actor.name();
-            header.leaderLevel = actor.level;
-            header.leaderHp = actor.hp;
+    // A save that fails leaves the header as it was.
+    TLcfgSaveHeader before;
+    before.Assign(header);
+    try {
+        header.Reset();
+        header.saveTime = game_.platform().LocalDateTime();
+        for (int32_t i = 0; i < partyInfo.memberCount() && i < 4; ++i) {
+            const TLcfgPlayerItem& actor = actors.actorById(partyInfo.members[i]);
+            if (i == 0) {
+                header.leaderName = actor.name();
+                header.leaderLevel = actor.level;
+                header.leaderHp = actor.hp;
+            }
+            const TGraphicRef face = actor.face();
+            header.SetFace(i, face.name, face.index);
         }
-        const TGraphicRef face = actor.face();
-        header.SetFace(i, face.name, face.index);
+        ReplaceFileAtomically(SavePath(slot), SaveToBytes());
+    } catch (...) {
+        header.Assign(before);
+        throw;
     }
-    ReplaceFileAtomically(SavePath(slot), SaveToBytes());
 }
 
 bool TLcfgSaveData::Load(int slot) {

@@ -1,6 +1,9 @@
 // The save and load scene.
 #include "scenes/TLcfSaveFileScene.h"
 
+#include <cstdio>
+#include <stdexcept>
+
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
 #include "core/TVeloraDraw.h"
@@ -116,10 +119,24 @@ void TLcfSaveFileScene::Decide() {
     TGameContext& g = game();
     TLcfgSystem& system = g.state().system;
     if (saveMode) {
-        system.PlaySystemSound(skDecision);
+        const int32_t slotBefore = system.lastSaveSlot;
+        const int32_t countBefore = system.gameSaveCount;
         system.lastSaveSlot = cursor;
         ++system.gameSaveCount;
-        g.state().Save(cursor);
+        try {
+            g.state().Save(cursor);
+        } catch (const std::exception& e) {
+            // A save that cannot be written costs nothing of the game: it is said, and the
+            // player may choose another slot or leave.
+            system.lastSaveSlot = slotBefore;
+            system.gameSaveCount = countBefore;
+            system.PlaySystemSound(skBuzzer);
+            std::fprintf(stderr, "zanplay: %s\n", e.what());
+            helpWindow.Setup(0, 0, false, 32, 320);
+            helpWindow.DrawText(8, 8, true, 0, e.what());
+            return;
+        }
+        system.PlaySystemSound(skDecision);
         Leave();
         g.state().system.sceneNumber = fromMenu ? scMenu : scField;
     } else if (Slot(cursor).HoldsSave()) {

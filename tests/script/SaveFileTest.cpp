@@ -127,6 +127,7 @@ TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
     fs::create_directories(
         folder / ("Save02.lsd.unfinished-write-of-process-" + std::to_string(getpid())) / "taken");
     Play(state);
+    state.header.leaderName = "Before";
     try {
         state.Save(2);
         FAIL() << "the save was reported as written";
@@ -134,6 +135,7 @@ TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + (folder / "Save02.lsd").string());
     }
     EXPECT_EQ(ReadWholeFile((folder / "Save02.lsd").string()), old);
+    EXPECT_EQ(state.header.leaderName, "Before");  // the header of a save that failed is not kept
 }
 
 // The id of a process that has ended.
