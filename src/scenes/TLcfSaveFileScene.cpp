@@ -101,8 +101,22 @@ void TLcfSaveFileScene::ContinueFromSlot() {
     g.state().system.StopMusic();
     for (int i = 0; i < 16; ++i) g.draw().WaitFrame();
     // The file may have gone since the slots were read: back to the title then.
-    if (!g.state().Load(cursor)) {
-        g.state().system.sceneNumber = scTitle;
+    try {
+        if (!g.state().Load(cursor)) {
+            g.state().system.sceneNumber = scTitle;
+            return;
+        }
+    } catch (const std::exception& e) {
+        // A file that cannot be read has given the game back as it was: it goes on here, with
+        // its music, and the player chooses again.
+        TLcfgSystem& restored = g.state().system;
+        restored.PlaySystemSound(skBuzzer);
+        std::fprintf(stderr, "zanplay: %s cannot be loaded: %s\n",
+                     g.state().SavePath(cursor).c_str(), e.what());
+        restored.sceneNumber = scSaveFile;
+        TLcfMusic music;
+        music.Assign(restored.currentMusic);
+        restored.PlayMusic(music, true);
         return;
     }
     TLcfgSystem& loaded = g.state().system;

@@ -253,5 +253,62 @@ TEST_F(SaveFileSceneTest, ASaveThatCannotBeWrittenIsSaidAndTheGameGoesOn) {
     }
 }
 
+TEST_F(SaveFileSceneTest, ASaveThatCannotBeReadIsSaidAndTheLoadScreenStays) {
+    // A good save to damage; the running game differs from it.
+    state().system.SetVariable(3, 11);
+    state().header.Reset();
+    state().header.saveTime = 40000.0;
+    const std::string good = state().SaveToBytes();
+    std::string unknownMap;
+    {
+        const int32_t map = state().party.mapId;
+        state().party.mapId = 99;  // the fixture has no map 99
+        unknownMap = state().SaveToBytes();
+        state().party.mapId = map;
+    }
+    struct TCase {
+        const char* why;
+        std::string bytes;
+        const char* said;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() - 3), "Stream read error"},
+        // A chunk 120 that claims 100 bytes where there are none.
+        {"a chunk longer than the file", good + std::string("\x78\x64", 2), "Stream read error"},
+        {"a map that is gone", unknownMap, "Cannot open file "},
+    };
+    state().system.SetVariable(3, 55);
+    state().system.currentMusic.fileName = "Town";
+    state().header.Reset();  // the slots' headers pass through it
+    const std::string running = state().SaveToBytes();
+    for (const TCase& c : cases) {
+        std::ofstream(state().SavePath(4), std::ios::binary) << c.bytes;
+        scene.Reset();
+        state().system.sceneNumber = scSaveFile;
+        audio.calls.clear();
+        Frame();
+        ASSERT_EQ(scene.cursor, 4) << c.why;
+        testing::internal::CaptureStderr();
+        Frame(btDecision);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(state().SavePath(4) + " cannot be loaded: " + c.said),
+                  std::string::npos)
+            << c.why << ": " << said;
+        EXPECT_EQ(Sounds("buzzer"), 1) << c.why;
+        EXPECT_EQ(state().system.sceneNumber, scSaveFile) << c.why;
+        EXPECT_EQ(state().system.Variable(3), 55) << c.why;
+        EXPECT_EQ(state().SaveToBytes(), running) << c.why;
+        // The game's music again, after the buzzer.
+        const auto buzzer =
+            std::find(audio.calls.begin(), audio.calls.end(), "sound buzzer 100 100 50");
+        EXPECT_NE(std::find(buzzer, audio.calls.end(), "play Town"), audio.calls.end()) << c.why;
+        // The next frame shows the load screen again, and a cancel leaves for the title.
+        Frame();
+        EXPECT_TRUE(scene.opened) << c.why;
+        EXPECT_EQ(scene.cursor, 4);
+        Frame(btCancel);
+        EXPECT_EQ(state().system.sceneNumber, scTitle);
+    }
+}
+
 }  // namespace
 }  // namespace zan
