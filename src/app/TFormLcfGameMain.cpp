@@ -236,7 +236,9 @@ void TFormLcfGameMain::VeloraDrawMain() {
     TLcfgSystem& system = context_->state().system;
     while (!battleTest || system.sceneNumber == scBattle) {
         const std::uint8_t scene = system.sceneNumber;
-        ++system.frameCount;
+        // Wraps past its top to 0 (in unsigned arithmetic, so without overflow).
+        system.frameCount =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(system.frameCount) + 1);
         context_->input().Poll();
         TLcfScene* current = scene < scenes_.size() ? scenes_[scene].get() : nullptr;
         if (current) current->Update();

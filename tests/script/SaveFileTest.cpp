@@ -13,6 +13,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "party/TLcfgPartyInfo.h"
+#include "script/TLcfgScripter.h"
 #include "state/TLcfgSaveHeader.h"
 #include "state/TLcfgSystem.h"
 
@@ -136,6 +137,39 @@ TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
     }
     EXPECT_EQ(ReadWholeFile((folder / "Save02.lsd").string()), old);
     EXPECT_EQ(state.header.leaderName, "Before");  // the header of a save that failed is not kept
+}
+
+// Saved frame counts and an interpreter's place come back where the game's own arithmetic can
+// go on from them: counts not below 0, characters' counts far below their type's top, the
+// program counter on a line of its frame or at its end.
+TEST(SaveFile, SavedCountsAndPlacesComeBackInRange) {
+    auto test = Game(FreshGame());
+    TLcfgSaveData& state = test->game().state();
+    TLcfEventScriptList commands;
+    commands.lines.resize(3);
+    for (TLcfEventScriptLine& line : commands.lines) line.code = 10;
+    struct TCase {
+        int32_t saved, frameCount, characterCount, programCounter;
+    } cases[] = {
+        {-7, 0, 0, 0},
+        {INT32_MAX, INT32_MAX, 1 << 30, 3},
+        {1000, 1000, 1000, 3},
+        {2, 2, 2, 2},
+    };
+    for (const TCase& c : cases) {
+        state.ResetAll();
+        state.system.frameCount = c.saved;
+        state.party.stopCount = c.saved;
+        state.party.animationCount = c.saved;
+        state.scripter.Start(0, commands);
+        state.scripter.Top().programCounter = c.saved;
+        state.LoadFromBytes(state.SaveToBytes());
+        EXPECT_EQ(state.system.frameCount, c.frameCount) << c.saved;
+        EXPECT_EQ(state.party.stopCount, c.characterCount) << c.saved;
+        EXPECT_EQ(state.party.animationCount, c.characterCount) << c.saved;
+        ASSERT_TRUE(state.scripter.IsRunning());
+        EXPECT_EQ(state.scripter.Top().programCounter, c.programCounter) << c.saved;
+    }
 }
 
 // The id of a process that has ended.
