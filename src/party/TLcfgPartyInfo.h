@@ -73,7 +73,7 @@ public:
     void countVictory() { ++victoryCount; }
     void countDefeat() { ++defeatCount; }
     void countEscape() { ++escapeCount; }
-    // Saturates, as every count does.
+    // Stops at its top rather than overflowing.
     void countStep() {
         if (stepCount < INT32_MAX) ++stepCount;
     }

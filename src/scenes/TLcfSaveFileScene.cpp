@@ -2,7 +2,7 @@
 #include "scenes/TLcfSaveFileScene.h"
 
 #include <cstdio>
-#include <stdexcept>
+#include <exception>
 
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
