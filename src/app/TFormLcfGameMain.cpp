@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <new>
 
@@ -236,7 +237,8 @@ void TFormLcfGameMain::VeloraDrawMain() {
     TLcfgSystem& system = context_->state().system;
     while (!battleTest || system.sceneNumber == scBattle) {
         const std::uint8_t scene = system.sceneNumber;
-        ++system.frameCount;
+        // Past its top the count starts again at 0: it never overflows nor goes negative.
+        system.frameCount = system.frameCount == INT32_MAX ? 0 : system.frameCount + 1;
         context_->input().Poll();
         TLcfScene* current = scene < scenes_.size() ? scenes_[scene].get() : nullptr;
         if (current) current->Update();

@@ -128,6 +128,10 @@ void TLcfgCharacter::ClampFields() {
     moveFrequency = std::clamp(moveFrequency, 1, 8);
     moveSpeed = std::clamp(moveSpeed, 1, 6);
     spriteIndex = std::clamp(spriteIndex, 0, 143);
+    // Frame counts are never negative; every wait and period they are compared with is far
+    // below 2^30, and a count that high still has years of frames before its type's top.
+    stopCount = std::clamp(stopCount, 0, kMaxFrameCount);
+    animationCount = std::clamp(animationCount, 0, kMaxFrameCount);
 }
 
 TLcfgMap& TLcfgCharacter::mapState() {

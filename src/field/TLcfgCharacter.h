@@ -48,6 +48,8 @@ public:
     uint8_t routeThrough = 0;
     uint8_t animationPaused = 0;
     uint8_t through = 0;
+    // The top of stopCount and animationCount as a save may give them.
+    static constexpr int32_t kMaxFrameCount = 1 << 30;
     int32_t stopCount = 0;
     int32_t animationCount = 0;
     int32_t waitFrames = 0;

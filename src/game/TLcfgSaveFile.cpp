@@ -174,19 +174,27 @@ void TLcfgSaveData::LoadFromBytes(std::string_view bytes) {
 }
 
 void TLcfgSaveData::Save(int slot) {
-    header.Reset();
-    header.saveTime = game_.platform().LocalDateTime();
-    for (int32_t i = 0; i < partyInfo.memberCount() && i < 4; ++i) {
-        const TLcfgPlayerItem& actor = actors.actorById(partyInfo.members[i]);
-        if (i == 0) {
-            header.leaderName = actor.name();
-            header.leaderLevel = actor.level;
-            header.leaderHp = actor.hp;
+    // A save that fails leaves the header as it was.
+    TLcfgSaveHeader before;
+    before.Assign(header);
+    try {
+        header.Reset();
+        header.saveTime = game_.platform().LocalDateTime();
+        for (int32_t i = 0; i < partyInfo.memberCount() && i < 4; ++i) {
+            const TLcfgPlayerItem& actor = actors.actorById(partyInfo.members[i]);
+            if (i == 0) {
+                header.leaderName = actor.name();
+                header.leaderLevel = actor.level;
+                header.leaderHp = actor.hp;
+            }
+            const TGraphicRef face = actor.face();
+            header.SetFace(i, face.name, face.index);
         }
-        const TGraphicRef face = actor.face();
-        header.SetFace(i, face.name, face.index);
+        ReplaceFileAtomically(SavePath(slot), SaveToBytes());
+    } catch (...) {
+        header.Assign(before);
+        throw;
     }
-    ReplaceFileAtomically(SavePath(slot), SaveToBytes());
 }
 
 bool TLcfgSaveData::Load(int slot) {
@@ -201,6 +209,9 @@ bool TLcfgSaveData::Load(int slot) {
 bool TLcfgSaveData::LoadHeader(int slot) {
     header.Reset();
     const std::string path = SavePath(slot);
+    // The save screens read every slot's header: what a player killed while saving left of this
+    // slot goes now.
+    RemoveUnfinishedWrites(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     try {

@@ -65,6 +65,23 @@ void TLcfgPartyInfo::LoadFromStream(TReadStream& stream) {
     // so that no look-up leaves a list.
     itemCounts.resize(itemIds.size(), 1);
     itemUseCounts.resize(itemIds.size(), 0);
+    // The members as addMember keeps them: at most four, none twice, each an actor the database
+    // has (the first ones of the file are kept).
+    const int32_t actorCount = game_.database().actors.Count();
+    std::vector<uint16_t> kept;
+    for (uint16_t actorId : members) {
+        if (actorId >= 1 && actorId <= actorCount &&
+            static_cast<int32_t>(kept.size()) < kMaxMembers &&
+            std::find(kept.begin(), kept.end(), actorId) == kept.end()) {
+            kept.push_back(actorId);
+        }
+    }
+    members = std::move(kept);
+    membersLength = memberCount();
+    // Money within 0..999999, the timer within 0..359999 frames, the step count not below 0.
+    gold = std::clamp(gold, 0, kMaxGold);
+    timerFrames = std::clamp(timerFrames, 0, kMaxTimerFrames);
+    stepCount = std::max(stepCount, 0);
     ReloadFaces();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -72,7 +73,10 @@ public:
     void countVictory() { ++victoryCount; }
     void countDefeat() { ++defeatCount; }
     void countEscape() { ++escapeCount; }
-    void countStep() { ++stepCount; }
+    // Stops at its top rather than overflowing.
+    void countStep() {
+        if (stepCount < INT32_MAX) ++stepCount;
+    }
     void resetBattleTurn() { battleTurn = 0; }
     void nextBattleTurn() { ++battleTurn; }
     bool isBattleTurn(int32_t interval, int32_t first) const;

@@ -322,6 +322,24 @@ int32_t TLcfgPlayerItem::maxReachableLevel() const {
     return 1;
 }
 
+void TLcfgPlayerItem::KeepWithinLimits() {
+    // The level within 1..the database's final level, experience within 0..999999, every gain
+    // and bonus within -999..999, equipment only of items the database has (0 otherwise), and
+    // then HP and SP within 0..the maxima those give.
+    level = std::clamp(level, 1, std::max(1, record().finalLevel));
+    exp = std::clamp(exp, 0, kMaxExp);
+    for (int32_t* gain :
+         {&maxHpBonus, &maxSpBonus, &attackGain, &defenseGain, &spiritGain, &agilityGain}) {
+        *gain = std::clamp(*gain, -kGainLimit, kGainLimit);
+    }
+    const int32_t itemCount = game().database().items.Count();
+    for (uint16_t& itemId : equipment) {
+        if (itemId > itemCount) itemId = 0;
+    }
+    hp = std::clamp(hp, 0, maxHp());
+    sp = std::clamp(sp, 0, maxSp());
+}
+
 void TLcfgPlayerItem::gainExp(int32_t n, bool announce) {
     exp = static_cast<int32_t>(std::clamp<int64_t>(int64_t{exp} + n, 0, kMaxExp));
     const int32_t oldLevel = level;
@@ -542,8 +560,15 @@ void TLcfgPlayer::ResetAll(TGameContext& game) {
 void TLcfgPlayer::LoadFromStream(TReadStream& stream) {
     TCatalog::LoadFromStream(stream);
     if (!game_) return;
-    for (int32_t i = 0; i < Count(); ++i) ItemAt(i)->Bind(*game_);
     const int32_t count = game_->database().actors.Count();
+    // Only the database's actors have records: one of another id has no stats to give.
+    std::erase_if(
+        items, [count](const TCatalogItemPtr& item) { return item->id < 1 || item->id > count; });
+    for (int32_t i = 0; i < Count(); ++i) {
+        TLcfgPlayerItem& actor = actorAt(i);
+        actor.Bind(*game_);
+        actor.KeepWithinLimits();
+    }
     for (int32_t actorId = 1; actorId <= count; ++actorId) {
         if (FindById(actorId)) continue;
         TLcfgPlayerItem& actor = FindOrCreate(actorId);

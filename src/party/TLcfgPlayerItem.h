@@ -91,6 +91,8 @@ public:
     void gainLevels(int32_t k, bool announce);
     void loseLevels(int32_t k);
     void changeGain(TGainStat stat, int32_t n);
+    // A record read from a save, brought within the actor's limits.
+    void KeepWithinLimits();
 
     // --- Skills, ascending by id.
     int32_t skillAt(int32_t index) const;

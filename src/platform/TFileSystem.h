@@ -19,6 +19,11 @@ bool IsWritableFolder(const std::string& folder);
 // Writes the file so that it is either the old one or the whole new one, whatever happens on the
 // way: the bytes go to a temporary file beside it, are flushed to the disk, and then replace it.
 // The folder is created when missing. Raises std::runtime_error "Cannot create file PATH".
+// The temporary file is PATH.unfinished-write-of-process-PID: a process killed while writing
+// leaves it behind, named for what it is.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// Removes what a replacement of PATH left behind when its process ended on the way (files of our
+// own naming only; a running process's file stays, it may be writing it). Never raises.
+void RemoveUnfinishedWrites(const std::string& path);
 
 }  // namespace zan

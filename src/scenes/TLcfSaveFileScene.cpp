@@ -1,6 +1,9 @@
 // The save and load scene.
 #include "scenes/TLcfSaveFileScene.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
 #include "core/TVeloraDraw.h"
@@ -98,8 +101,22 @@ void TLcfSaveFileScene::ContinueFromSlot() {
     g.state().system.StopMusic();
     for (int i = 0; i < 16; ++i) g.draw().WaitFrame();
     // The file may have gone since the slots were read: back to the title then.
-    if (!g.state().Load(cursor)) {
-        g.state().system.sceneNumber = scTitle;
+    try {
+        if (!g.state().Load(cursor)) {
+            g.state().system.sceneNumber = scTitle;
+            return;
+        }
+    } catch (const std::exception& e) {
+        // A file that cannot be read has given the game back as it was: it goes on here, with
+        // its music, and the player chooses again.
+        TLcfgSystem& restored = g.state().system;
+        restored.PlaySystemSound(skBuzzer);
+        std::fprintf(stderr, "zanplay: %s cannot be loaded: %s\n",
+                     g.state().SavePath(cursor).c_str(), e.what());
+        restored.sceneNumber = scSaveFile;
+        TLcfMusic music;
+        music.Assign(restored.currentMusic);
+        restored.PlayMusic(music, true);
         return;
     }
     TLcfgSystem& loaded = g.state().system;
@@ -116,10 +133,24 @@ void TLcfSaveFileScene::Decide() {
     TGameContext& g = game();
     TLcfgSystem& system = g.state().system;
     if (saveMode) {
-        system.PlaySystemSound(skDecision);
+        const int32_t slotBefore = system.lastSaveSlot;
+        const int32_t countBefore = system.gameSaveCount;
         system.lastSaveSlot = cursor;
         ++system.gameSaveCount;
-        g.state().Save(cursor);
+        try {
+            g.state().Save(cursor);
+        } catch (const std::exception& e) {
+            // A save that cannot be written costs nothing of the game: it is said, and the
+            // player may choose another slot or leave.
+            system.lastSaveSlot = slotBefore;
+            system.gameSaveCount = countBefore;
+            system.PlaySystemSound(skBuzzer);
+            std::fprintf(stderr, "zanplay: %s\n", e.what());
+            helpWindow.Setup(0, 0, false, 32, 320);
+            helpWindow.DrawText(8, 8, true, 0, e.what());
+            return;
+        }
+        system.PlaySystemSound(skDecision);
         Leave();
         g.state().system.sceneNumber = fromMenu ? scMenu : scField;
     } else if (Slot(cursor).HoldsSave()) {

@@ -38,6 +38,8 @@ void TLcfgScriptData::SaveToStream(TWriteStream& stream) {
 void TLcfgScriptData::Loaded() {
     script.Decode(encoded_);
     encoded_.clear();
+    // The frame stands on one of its lines or at its end.
+    programCounter = std::clamp(programCounter, 0, script.Count());
     if (branchState->size() > static_cast<size_t>(kMaxBranchIndex) + 1) {
         branchState->resize(kMaxBranchIndex + 1);
     }

@@ -110,6 +110,8 @@ void TLcfgSystem::LoadFromStream(TReadStream& stream) {
     ResetFields();
     freshlyReset = true;
     TCatalogBaseItem::LoadFromStream(stream);
+    // A count of frames is not negative (past its top, the main loop's starts again at 0).
+    frameCount = std::max(frameCount, 0);
     LoadSystemGraphic();
     RefreshFace();
 }

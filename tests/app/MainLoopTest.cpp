@@ -2,6 +2,8 @@
 // frame loops, and errors turned into the exit status.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <fstream>
 
@@ -103,6 +105,21 @@ TEST_F(MainLoopTest, SceneChangeRunsTheNewSceneInTheSameFrameTime) {
     EXPECT_EQ(titleWait, 20);  // after the 20 waits of the reset
     EXPECT_EQ(fieldWait, titleWait);
     EXPECT_EQ(fieldCount, titleCount + 1);
+}
+
+TEST_F(MainLoopTest, TheFrameCounterStartsAgainAtZeroPastItsTop) {
+    std::vector<std::int32_t> counts;
+    Run({"--frames", "30"}, "", [&](TFormLcfGameMain& f) {
+        f.SetScene(scTitle, std::make_unique<TProbeScene>(f.context(), [&] {
+                       TLcfgSystem& system = f.context().state().system;
+                       counts.push_back(system.frameCount);
+                       if (counts.size() == 1) system.frameCount = INT32_MAX - 1;
+                   }));
+    });
+    ASSERT_GE(counts.size(), 4u);
+    EXPECT_EQ(counts[1], INT32_MAX);
+    EXPECT_EQ(counts[2], 0);
+    EXPECT_EQ(counts[3], 1);
 }
 
 TEST_F(MainLoopTest, F12LeavesNestedFrameLoopsAndResetsTheGame) {

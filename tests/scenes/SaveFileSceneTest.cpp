@@ -12,10 +12,12 @@
 #include "TTempFolder.h"
 #include "TTestGame.h"
 #include "data/TLcfMusic.h"
+#include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfSaveFileScene.h"
 #include "state/TLcfgSaveHeader.h"
 #include "state/TLcfgSystem.h"
+#include "ui/TLcfWindow.h"
 
 namespace zan {
 namespace {
@@ -65,6 +67,11 @@ protected:
         if (g.state().system.sceneNumber != number) return;
         g.scene(number)->Draw();
         g.draw().WaitFrame();
+    }
+
+    static std::vector<std::uint8_t> Pixels(const TVeloraSheet& sheet) {
+        const std::uint8_t* first = sheet.Row(0);
+        return {first, first + static_cast<std::size_t>(sheet.width()) * sheet.height()};
     }
 
     int Sounds(const std::string& name) const {
@@ -192,6 +199,115 @@ TEST_F(SaveFileSceneTest, SavingWritesTheSlotAndLoadingContinuesOnTheField) {
     ASSERT_NE(play, audio.calls.end());
     EXPECT_NE(play->find("Town"), std::string::npos);
     EXPECT_EQ(*(play + 1), "fadein 0");
+}
+
+TEST_F(SaveFileSceneTest, ASaveThatCannotBeWrittenIsSaidAndTheGameGoesOn) {
+    namespace fs = std::filesystem;
+    const std::string path = state().SavePath(2);
+    struct TCase {
+        const char* why;
+        fs::path taken;  // a folder where the save must write a file
+    } cases[] = {
+        {"the save's own name", path},
+        {"the name it is written under first",
+         path + ".unfinished-write-of-process-" + std::to_string(getpid())},
+    };
+    for (const TCase& c : cases) {
+        fs::create_directories(c.taken / "taken");
+        scene.Reset();
+        scene.saveMode = true;
+        scene.fromMenu = true;
+        state().system.sceneNumber = scSaveFile;
+        state().system.lastSaveSlot = 1;
+        state().system.gameSaveCount = 4;
+        audio.calls.clear();
+        Frame();
+        Frame(btDown);
+        testing::internal::CaptureStderr();
+        Frame(btDecision);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string error = "Cannot create file " + path;
+        EXPECT_NE(said.find(error), std::string::npos) << c.why << ": " << said;
+        EXPECT_EQ(Sounds("buzzer"), 1) << c.why;
+        EXPECT_EQ(Sounds("decision"), 0) << c.why;
+        // Still on the save screen, nothing of the game changed.
+        EXPECT_EQ(state().system.sceneNumber, scSaveFile) << c.why;
+        EXPECT_TRUE(scene.opened);
+        EXPECT_EQ(state().system.lastSaveSlot, 1);
+        EXPECT_EQ(state().system.gameSaveCount, 4);
+        // The help line says it.
+        TLcfWindow expected(game.game());
+        expected.Setup(0, 0, false, 32, 320);
+        expected.DrawText(8, 8, true, 0, error);
+        EXPECT_EQ(Pixels(scene.helpWindow.windowSheet), Pixels(expected.windowSheet)) << c.why;
+        // And the game goes on: another slot takes the save.
+        Frame(btDown);
+        for (int i = 0; i < 8; ++i) Frame();
+        Frame(btDecision);
+        EXPECT_EQ(state().system.sceneNumber, scMenu) << c.why;
+        EXPECT_TRUE(fs::is_regular_file(state().SavePath(3)));
+        EXPECT_EQ(state().system.lastSaveSlot, 3);
+        EXPECT_EQ(state().system.gameSaveCount, 5);
+        fs::remove_all(c.taken);
+        fs::remove(state().SavePath(3));
+    }
+}
+
+TEST_F(SaveFileSceneTest, ASaveThatCannotBeReadIsSaidAndTheLoadScreenStays) {
+    // A good save to damage; the running game differs from it.
+    state().system.SetVariable(3, 11);
+    state().header.Reset();
+    state().header.saveTime = 40000.0;
+    const std::string good = state().SaveToBytes();
+    std::string unknownMap;
+    {
+        const int32_t map = state().party.mapId;
+        state().party.mapId = 99;  // the fixture has no map 99
+        unknownMap = state().SaveToBytes();
+        state().party.mapId = map;
+    }
+    struct TCase {
+        const char* why;
+        std::string bytes;
+        const char* said;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() - 3), "Stream read error"},
+        // A chunk 120 that claims 100 bytes where there are none.
+        {"a chunk longer than the file", good + std::string("\x78\x64", 2), "Stream read error"},
+        {"a map that is gone", unknownMap, "Cannot open file "},
+    };
+    state().system.SetVariable(3, 55);
+    state().system.currentMusic.fileName = "Town";
+    state().header.Reset();  // the slots' headers pass through it
+    const std::string running = state().SaveToBytes();
+    for (const TCase& c : cases) {
+        std::ofstream(state().SavePath(4), std::ios::binary) << c.bytes;
+        scene.Reset();
+        state().system.sceneNumber = scSaveFile;
+        audio.calls.clear();
+        Frame();
+        ASSERT_EQ(scene.cursor, 4) << c.why;
+        testing::internal::CaptureStderr();
+        Frame(btDecision);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(state().SavePath(4) + " cannot be loaded: " + c.said),
+                  std::string::npos)
+            << c.why << ": " << said;
+        EXPECT_EQ(Sounds("buzzer"), 1) << c.why;
+        EXPECT_EQ(state().system.sceneNumber, scSaveFile) << c.why;
+        EXPECT_EQ(state().system.Variable(3), 55) << c.why;
+        EXPECT_EQ(state().SaveToBytes(), running) << c.why;
+        // The game's music again, after the buzzer.
+        const auto buzzer =
+            std::find(audio.calls.begin(), audio.calls.end(), "sound buzzer 100 100 50");
+        EXPECT_NE(std::find(buzzer, audio.calls.end(), "play Town"), audio.calls.end()) << c.why;
+        // The next frame shows the load screen again, and a cancel leaves for the title.
+        Frame();
+        EXPECT_TRUE(scene.opened) << c.why;
+        EXPECT_EQ(scene.cursor, 4);
+        Frame(btCancel);
+        EXPECT_EQ(state().system.sceneNumber, scTitle);
+    }
 }
 
 }  // namespace

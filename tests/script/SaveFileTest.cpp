@@ -2,6 +2,9 @@
 // running game; a write that cannot finish leaves the old save; the header alone for the screens.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +13,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "party/TLcfgPartyInfo.h"
+#include "script/TLcfgScripter.h"
 #include "state/TLcfgSaveHeader.h"
 #include "state/TLcfgSystem.h"
 
@@ -121,8 +125,10 @@ TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
     state.Save(2);
     const std::string old = ReadWholeFile((folder / "Save02.lsd").string());
     // The temporary file's place is taken, so the new save cannot be written.
-    fs::create_directories(folder / ("Save02.lsd.tmp" + std::to_string(getpid())) / "taken");
+    fs::create_directories(
+        folder / ("Save02.lsd.unfinished-write-of-process-" + std::to_string(getpid())) / "taken");
     Play(state);
+    state.header.leaderName = "Before";
     try {
         state.Save(2);
         FAIL() << "the save was reported as written";
@@ -130,6 +136,71 @@ TEST(SaveFile, AWriteThatCannotFinishLeavesTheOldSave) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + (folder / "Save02.lsd").string());
     }
     EXPECT_EQ(ReadWholeFile((folder / "Save02.lsd").string()), old);
+    EXPECT_EQ(state.header.leaderName, "Before");  // the header of a save that failed is not kept
+}
+
+// Saved frame counts and an interpreter's place come back where the game's own arithmetic can
+// go on from them: counts not below 0, characters' counts far below their type's top, the
+// program counter on a line of its frame or at its end.
+TEST(SaveFile, SavedCountsAndPlacesComeBackInRange) {
+    auto test = Game(FreshGame());
+    TLcfgSaveData& state = test->game().state();
+    TLcfEventScriptList commands;
+    commands.lines.resize(3);
+    for (TLcfEventScriptLine& line : commands.lines) line.code = 10;
+    struct TCase {
+        int32_t saved, frameCount, characterCount, programCounter;
+    } cases[] = {
+        {-7, 0, 0, 0},
+        {INT32_MAX, INT32_MAX, 1 << 30, 3},
+        {1000, 1000, 1000, 3},
+        {2, 2, 2, 2},
+    };
+    for (const TCase& c : cases) {
+        state.ResetAll();
+        state.system.frameCount = c.saved;
+        state.party.stopCount = c.saved;
+        state.party.animationCount = c.saved;
+        state.scripter.Start(0, commands);
+        state.scripter.Top().programCounter = c.saved;
+        state.LoadFromBytes(state.SaveToBytes());
+        EXPECT_EQ(state.system.frameCount, c.frameCount) << c.saved;
+        EXPECT_EQ(state.party.stopCount, c.characterCount) << c.saved;
+        EXPECT_EQ(state.party.animationCount, c.characterCount) << c.saved;
+        ASSERT_TRUE(state.scripter.IsRunning());
+        EXPECT_EQ(state.scripter.Top().programCounter, c.programCounter) << c.saved;
+    }
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(SaveFile, ReadingTheSlotsRemovesWhatKilledSavesLeft) {
+    const fs::path folder = FreshGame();
+    auto test = Game(folder);
+    const std::string tag = ".unfinished-write-of-process-";
+    const std::string ended = std::to_string(EndedProcess());
+    struct TCase {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {"Save03.lsd" + tag + ended, false},
+        {"Save03.lsd" + tag + std::to_string(getpid()), false},  // an earlier process of our id
+        {"Save15.lsd" + tag + ended, false},
+        {"Save03.lsd" + tag + std::to_string(getppid()), true},  // still running: may be writing
+        {"Save03.lsd.tmp" + ended, true},                        // not of our naming
+        {"Save03.lsd" + tag + ended + "x", true},
+        {"Save03.lsd" + tag, true},
+        {"Notes.txt" + tag + ended, true},
+    };
+    for (const TCase& c : cases) std::ofstream(folder / c.name) << "x";
+    for (int slot = 1; slot <= 15; ++slot) test->game().state().LoadHeader(slot);
+    for (const TCase& c : cases) EXPECT_EQ(fs::exists(folder / c.name), c.stays) << c.name;
 }
 
 TEST(SaveFile, TheHeaderAloneLeavesTheGameAlone) {
