@@ -2,6 +2,9 @@
 // the inn heals the party, a fallen party ends the game, and an encounter starts its battle.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 #include "../script/ScriptFixtures.h"
 #include "FieldFixture.h"
 #include "battle/TLcfBattleScene.h"
@@ -12,6 +15,7 @@
 #include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfFieldScene.h"
 #include "script/TLcfgScripter.h"
+#include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
@@ -94,6 +98,18 @@ TEST_F(FieldSceneTest, AnEventTakesItsTimerPageWhenTheFieldCountsDownToIt) {
     EXPECT_FALSE(party.timerRunning);
     Frame();
     EXPECT_EQ(party.timerFrames, 59);
+}
+
+TEST_F(FieldSceneTest, TheFieldDrawsExtremeShakesAndSavedOffsets) {
+    Start("shake");
+    TLcfgScreen& screen = state().screen;
+    screen.Shake(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 30);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_LE(std::abs(screen.ShakeX()), 320);
+    screen.shakeOffset = std::numeric_limits<int32_t>::min();  // as a damaged save gives it
+    screen.shakeOffsetY = std::numeric_limits<int32_t>::max();
+    field->Draw();
+    EXPECT_EQ(screen.ShakeX(), -320);
 }
 
 TEST_F(FieldSceneTest, TheInnRecoversEveryMemberTheFallenToo) {
