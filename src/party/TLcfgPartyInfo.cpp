@@ -108,7 +108,8 @@ void TLcfgPartyInfo::LoadFace(int32_t slot) {
     const TGraphicRef face = memberAt(slot)->face();
     TVeloraSheet& sheet = faces_[static_cast<size_t>(slot)];
     sheet.SetSize(kFaceSize, kFaceSize);
-    if (face.name.empty()) {
+    // An index beyond the set (a damaged save or database) shows no face.
+    if (face.name.empty() || face.index < 0 || face.index > kLastFaceIndex) {
         sheet.Clear();
         return;
     }

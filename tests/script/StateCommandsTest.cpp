@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "ScriptFixtures.h"
@@ -276,6 +277,24 @@ TEST(StateCommands, PartyAndActorLimits) {
 // A condition that stops acting, or the fall to 0 HP (whose condition stops acting too), drops
 // what the actor chose and, for the fall, the battle bonuses, only while a battle is the scene;
 // on the map both are left as they were.
+TEST(StateCommands, AnActorFaceIndexIsHeldToTheSixteenOfASet) {
+    const struct {
+        int32_t given, kept;
+    } cases[] = {{std::numeric_limits<int32_t>::max(), 15}, {16, 15}, {15, 15}, {5, 5}, {-1, 0},
+                 {std::numeric_limits<int32_t>::min(), 0}};
+    for (const auto& c : cases) {
+        TStateGame g;
+        g.Run(Script({{10640, 0, {1, c.given}, "Faces"}}));
+        EXPECT_EQ(g.actor(1).face().index, c.kept) << c.given;
+    }
+    // An index from a damaged save shows no face rather than reading past the set.
+    TStateGame g;
+    g.actor(1).faceOverride = "Faces";
+    g.actor(1).faceIndex = std::numeric_limits<int32_t>::max();
+    g.party().ReloadFaces();
+    EXPECT_EQ(g.party().faceOf(0).Pixels()[0], 0);
+}
+
 TEST(StateCommands, ActorChangesDropTheChosenActionOnlyInABattle) {
     const struct {
         const char* name;
