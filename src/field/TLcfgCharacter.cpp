@@ -127,7 +127,7 @@ void TLcfgCharacter::ClampFields() {
     moveRemaining = std::clamp(moveRemaining, 0, 256);
     moveFrequency = std::clamp(moveFrequency, 1, 8);
     moveSpeed = std::clamp(moveSpeed, 1, 6);
-    spriteIndex = std::clamp(spriteIndex, 0, 143);
+    spriteIndex = std::clamp(spriteIndex, 0, kMaxSpriteIndex);
 }
 
 TLcfgMap& TLcfgCharacter::mapState() {
@@ -349,7 +349,7 @@ void TLcfgCharacter::UpdateAnimation() {
 
 void TLcfgCharacter::SetGraphic(const std::string& name, int32_t index) {
     spriteName = name;
-    spriteIndex = index;
+    spriteIndex = std::clamp(index, 0, kMaxSpriteIndex);
 }
 
 void TLcfgCharacter::SetPosition(int32_t map, int32_t newX, int32_t newY) {

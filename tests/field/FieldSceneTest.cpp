@@ -112,6 +112,24 @@ TEST_F(FieldSceneTest, TheFieldDrawsExtremeShakesAndSavedOffsets) {
     EXPECT_EQ(screen.ShakeX(), -320);
 }
 
+TEST_F(FieldSceneTest, APageGraphicIndexBeyondTheSetIsHeldToIt) {
+    // Tile sprites (no file) near the hero, so the field draws them.
+    f.AddEvent(1, 1, 6, 5).graphicIndex = std::numeric_limits<int32_t>::max();
+    f.AddEvent(1, 2, 4, 5).graphicIndex = std::numeric_limits<int32_t>::min();
+    f.AddEvent(1, 3, 5, 6).graphicIndex = 143;
+    Start("page-graphic");
+    Frame();
+    EXPECT_EQ(state().map.events.ById(1).spriteIndex, 143);
+    EXPECT_EQ(state().map.events.ById(2).spriteIndex, 0);
+    EXPECT_EQ(state().map.events.ById(3).spriteIndex, 143);
+    // A route's change of graphic is held the same way.
+    state().map.events.ById(3).SetGraphic("", 144);
+    EXPECT_EQ(state().map.events.ById(3).spriteIndex, 143);
+    state().map.events.ById(3).SetGraphic("", -1);
+    EXPECT_EQ(state().map.events.ById(3).spriteIndex, 0);
+    Frame();
+}
+
 TEST_F(FieldSceneTest, TheInnRecoversEveryMemberTheFallenToo) {
     Start("inn");
     TLcfgPartyInfo& party = state().partyInfo;
