@@ -28,7 +28,9 @@ bool AnyMoveRouteRunning(const TLcfgMap& map) {
 
 // clang-format off
 void TLcfgBaseScripter::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) {
-    if (chunkId == 22 && !forReading) savedKeyInputVariable_ = static_cast<uint8_t>(keyInputVariable);
+    if (chunkId == 22 && !forReading) {
+        savedKeyInputVariable_ = static_cast<uint8_t>(keyInputVariable);
+    }
     switch (chunkId) {
         case 1: d.SetList("stack", stack); break;
         case 4: d.SetByte("awaitingMessage", awaitingMessage, 0); break;
@@ -57,6 +59,7 @@ void TLcfgBaseScripter::LoadFromStream(TReadStream& stream) {
     // The command that set the wait is the line before the program counter; its number is
     // taken when its low 8 bits are the saved ones.
     const TLcfgScriptData& frame = Top();
+    if (frame.programCounter < 1) return;
     const TLcfEventScriptLine& line = frame.LineAt(frame.programCounter - 1);
     const int32_t whole = line.ParamAt(0);
     if (line.code == kKeyInputCode && static_cast<uint8_t>(whole) == savedKeyInputVariable_) {
