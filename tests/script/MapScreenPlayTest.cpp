@@ -7,6 +7,7 @@
 #include "core/TMultiInput.h"
 #include "data/StreamUtils.h"
 #include "field/TLcfgParty.h"
+#include "graphics/TVeloraBoard.h"
 #include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
 #include "script/TLcfgScripter.h"
@@ -102,6 +103,25 @@ TEST(MapScreenPlay, KeyInputStoresIntoItsWholeVariableNumberAlsoAfterASave) {
     TReadStream back(changed.Bytes());
     scripter.LoadFromStream(back);
     EXPECT_EQ(scripter.keyInputVariable, 44);
+}
+
+TEST(MapScreenPlay, EraseScreenErasesWhateverLitTheScreen) {
+    TPlayGame g;
+    TLcfFieldScene field(g.game());
+    g.game().SetScene(scField, &field);
+    g.game().state().system.sceneNumber = scField;
+    TVeloraBoard& board = g.game().board();
+    const TLineRow eraseAtOnce{11010, 0, {19}};
+    g.game().state().scripter.Start(0, Script({eraseAtOnce}));
+    g.Frame();
+    EXPECT_EQ(board.brightness(), 0);
+    EXPECT_FALSE(g.game().state().scenes().ScreenShown());
+    // Lit again without a show command, as on the return from the menu.
+    board.SetBrightness(100);
+    EXPECT_TRUE(g.game().state().scenes().ScreenShown());
+    g.game().state().scripter.Start(0, Script({eraseAtOnce}));
+    g.Frame();
+    EXPECT_EQ(board.brightness(), 0);
 }
 
 TEST(MapScreenPlay, TeleportOnTheSameMapKeepsTheOwnerAndTheFlash) {
