@@ -12,11 +12,17 @@
 #include "field/TLcfgShip.h"
 #include "graphics/TVeloraBoard.h"
 #include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
 
 namespace {
+
+// A shake offset held to what the screen effects give, whoever set it.
+int Shake(int offset) {
+    return std::clamp(offset, -TLcfgScreen::kMaxShakeOffset, TLcfgScreen::kMaxShakeOffset);
+}
 
 constexpr std::uint8_t kStar = TLcfChipSetItem::kStar;
 
@@ -52,8 +58,8 @@ void TLcfMapRenderer::DrawSprite(TLcfgCharacter& c) {
     if (!c.active || c.hidden) return;
     TVeloraBoard& board = game_.board();
     TLcfgMap& state = game_.state().map;
-    const int sx = c.ScreenX() + shakeX;
-    const int sy = c.ScreenY() + shakeY - c.JumpHeight();
+    const int sx = c.ScreenX() + Shake(shakeX);
+    const int sy = c.ScreenY() + Shake(shakeY) - c.JumpHeight();
     const std::uint32_t frame = game_.state().system.frameCount;
     // Small looping maps show a character again where the map repeats on screen.
     const int w = state.Width(), h = state.Height();
@@ -126,8 +132,8 @@ void TLcfMapRenderer::Draw() {
     }
 
     board.Clear(0);
-    const int vx = state.scrollX - 16 * shakeX;
-    const int vy = state.scrollY - 16 * shakeY;
+    const int vx = state.scrollX - 16 * Shake(shakeX);
+    const int vy = state.scrollY - 16 * Shake(shakeY);
     const int cx = vx / 256, cy = vy / 256;
     const int fx = (vx / 16) % 16, fy = (vy / 16) % 16;
     const bool loopX = state.LoopsX(), loopY = state.LoopsY();
@@ -164,7 +170,7 @@ void TLcfMapRenderer::Draw() {
             const int lower = state.LowerTileAt(mx, my);
             const int upper = state.UpperTileAt(mx, my);
             if (panorama && !chipset_.IsOpaque(lower)) {
-                save.panorama.DrawCell(board, x, y, shakeX, shakeY);
+                save.panorama.DrawCell(board, x, y, Shake(shakeX), Shake(shakeY));
             }
             if (!(chipsetRecord.LowerPassageOf(lower) & kStar)) {
                 chipset_.DrawTile(board, x, y, lower, frame);

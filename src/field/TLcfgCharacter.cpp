@@ -127,7 +127,7 @@ void TLcfgCharacter::ClampFields() {
     moveRemaining = std::clamp(moveRemaining, 0, 256);
     moveFrequency = std::clamp(moveFrequency, 1, 8);
     moveSpeed = std::clamp(moveSpeed, 1, 6);
-    spriteIndex = std::clamp(spriteIndex, 0, 143);
+    spriteIndex = std::clamp(spriteIndex, 0, kMaxSpriteIndex);
     // Frame counts are never negative; every wait and period they are compared with is far
     // below 2^30, and a count that high still has years of frames before its type's top.
     stopCount = std::clamp(stopCount, 0, kMaxFrameCount);
@@ -353,7 +353,7 @@ void TLcfgCharacter::UpdateAnimation() {
 
 void TLcfgCharacter::SetGraphic(const std::string& name, int32_t index) {
     spriteName = name;
-    spriteIndex = index;
+    spriteIndex = std::clamp(index, 0, kMaxSpriteIndex);
 }
 
 void TLcfgCharacter::SetPosition(int32_t map, int32_t newX, int32_t newY) {

@@ -19,6 +19,8 @@ public:
     // Cells lie within this many of the origin (no map is larger), so pixel and 1/16-pixel
     // positions of any cell fit in 32 bits.
     static constexpr int32_t kCellLimit = 1 << 22;
+    // A sprite is one of 8 characters of a set, or one of the 144 upper tiles.
+    static constexpr int32_t kMaxSpriteIndex = 143;
     static int32_t ClampCell(int64_t v) {
         return static_cast<int32_t>(v < -kCellLimit  ? -kCellLimit
                                     : v > kCellLimit ? kCellLimit
@@ -89,6 +91,7 @@ public:
     virtual void UpdateAnimation();
     virtual void DecideNextAction() = 0;
     virtual void UpdateFacing();
+    // The index is held to 0..kMaxSpriteIndex, whatever the map or route gave.
     virtual void SetGraphic(const std::string& name, int32_t index);
     virtual void SetPosition(int32_t map, int32_t newX, int32_t newY);
     virtual void FrameUpdate();

@@ -106,7 +106,7 @@ void TLcfgEventItem::SelectPage() {
     startRequested = 0;
     frozen = 0;
     spriteName = p.graphicFile;
-    spriteIndex = p.graphicIndex;
+    spriteIndex = std::clamp(p.graphicIndex, 0, kMaxSpriteIndex);
     const uint8_t pageDirection = p.direction <= 3 ? p.direction : 2;
     if (!Sliding() && (!old || old->direction != p.direction || old->pattern != p.pattern)) {
         direction = facing = pageDirection;

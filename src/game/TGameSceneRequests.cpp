@@ -6,6 +6,7 @@
 
 #include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
+#include "graphics/TVeloraBoard.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfSaveFileScene.h"
 #include "state/TLcfgSaveData.h"
@@ -36,13 +37,15 @@ void TGameSceneRequests::ExecuteTeleport() {
 void TGameSceneRequests::EraseScreen(int32_t type) {
     if (type < 0) type = game_.state().system.Transition(tkTeleportErase);
     Scene(game_.state().system.sceneNumber).EraseScreen(type);
-    shown_ = false;
 }
 
 void TGameSceneRequests::ShowScreen(int32_t type) {
     if (type < 0) type = game_.state().system.Transition(tkTeleportShow);
     Scene(game_.state().system.sceneNumber).ShowScreen(type);
-    shown_ = true;
+}
+
+bool TGameSceneRequests::ScreenShown() const {
+    return game_.board().brightness() > 0;
 }
 
 void TGameSceneRequests::FadeOutScene(double speed) {

@@ -17,7 +17,8 @@ public:
     void ExecuteTeleport() override;
     void EraseScreen(int32_t type) override;
     void ShowScreen(int32_t type) override;
-    bool ScreenShown() const override { return shown_; }
+    // Shown is lit: whatever lit it (a show command, the menu's return, a fade-in).
+    bool ScreenShown() const override;
     void FadeOutScene(double speed) override;
     void PlayMovie(const std::string& file, int32_t x, int32_t y, int32_t w, int32_t h) override;
     void StartBattle(const TLcfgBattleRequest& request) override;
@@ -34,7 +35,6 @@ private:
     TLcfFieldScene& Field() const;
 
     TGameContext& game_;
-    bool shown_ = true;
 };
 
 }  // namespace zan

@@ -32,7 +32,10 @@ void Flash(const TVeloraColorControl& k, int& r, int& g, int& b) {
 std::uint16_t MakeTableEntry(const TPaletteEntry& color, const TVeloraColorControl& a,
                              const TVeloraColorControl& b, int brightness) {
     int r = color.red >> 3, g = color.green >> 2, bl = color.blue >> 3;
-    const auto combine = [](int x, int y) { return std::clamp(x + y - 100, 0, 200); };
+    // 64-bit, so that no pair of settings overflows before it is held to its range.
+    const auto combine = [](int x, int y) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(x) + y - 100, 0, 200));
+    };
     const int tr = combine(a.toneRed(), b.toneRed());
     const int tg = combine(a.toneGreen(), b.toneGreen());
     const int tb = combine(a.toneBlue(), b.toneBlue());

@@ -125,7 +125,8 @@ void TLcfgPartyInfo::LoadFace(int32_t slot) {
     const TGraphicRef face = memberAt(slot)->face();
     TVeloraSheet& sheet = faces_[static_cast<size_t>(slot)];
     sheet.SetSize(kFaceSize, kFaceSize);
-    if (face.name.empty()) {
+    // An index beyond the set (a damaged save or database) shows no face.
+    if (face.name.empty() || face.index < 0 || face.index > kLastFaceIndex) {
         sheet.Clear();
         return;
     }
@@ -145,7 +146,8 @@ void TLcfgPartyInfo::addItems(int32_t itemId, int32_t n) {
     if (itemId <= 0 || itemId > 0xFFFF || n <= 0) return;
     if (const int32_t at = IndexOfItem(itemId); at >= 0) {
         auto& count = itemCounts[static_cast<size_t>(at)];
-        count = static_cast<uint8_t>(std::min(kMaxItemCount, count + n));
+        // 64-bit: a count near the 32-bit limit must not wrap past the cap.
+        count = static_cast<uint8_t>(std::min<int64_t>(kMaxItemCount, int64_t{count} + n));
         return;
     }
     const auto id = static_cast<uint16_t>(itemId);
@@ -270,7 +272,8 @@ void TLcfgPartyInfo::addGold(int32_t n) {
 }
 
 void TLcfgPartyInfo::removeGold(int32_t n) {
-    gold = static_cast<int32_t>(std::clamp<int64_t>(int64_t{gold} - n, 0, kMaxGold));
+    // Removing a negative amount removes nothing; it does not add money.
+    gold = static_cast<int32_t>(std::clamp<int64_t>(int64_t{gold} - std::max(n, 0), 0, kMaxGold));
 }
 
 // --- Timer.

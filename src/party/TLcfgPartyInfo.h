@@ -23,6 +23,8 @@ public:
     static constexpr int32_t kMaxGold = 999999;
     static constexpr int32_t kMaxTimerFrames = 359999;
     static constexpr int kFaceSize = 48;
+    // A face set holds 4 x 4 faces, numbered 0 to 15.
+    static constexpr int32_t kLastFaceIndex = 15;
 
     explicit TLcfgPartyInfo(TGameContext& game);
 

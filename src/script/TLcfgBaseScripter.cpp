@@ -27,14 +27,17 @@ bool AnyMoveRouteRunning(const TLcfgMap& map) {
 }  // namespace
 
 // clang-format off
-void TLcfgBaseScripter::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
+void TLcfgBaseScripter::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) {
+    if (chunkId == 22 && !forReading) {
+        savedKeyInputVariable_ = static_cast<uint8_t>(keyInputVariable);
+    }
     switch (chunkId) {
         case 1: d.SetList("stack", stack); break;
         case 4: d.SetByte("awaitingMessage", awaitingMessage, 0); break;
         case 11: d.SetByte("endOnEscape", endOnEscape, 0); break;
         case 13: d.SetByte("awaitingMoves", awaitingMoves, 0); break;
         case 21: d.SetByte("awaitingKey", awaitingKey, 0); break;
-        case 22: d.SetByte("keyInputVariable", keyInputVariable, 0); break;
+        case 22: d.SetByte("keyInputVariable", savedKeyInputVariable_, 0); break;
         case 23: d.SetByte("keyInputDirections", keyInputDirections, 0); break;
         case 24: d.SetByte("keyInputDecision", keyInputDecision, 0); break;
         case 25: d.SetByte("keyInputCancel", keyInputCancel, 0); break;
@@ -45,7 +48,23 @@ void TLcfgBaseScripter::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool)
 
 void TLcfgBaseScripter::Reset() {
     TCatalogBaseItem::Reset();
+    keyInputVariable = 0;
     stack.Clear();
+}
+
+void TLcfgBaseScripter::LoadFromStream(TReadStream& stream) {
+    TCatalogBaseItem::LoadFromStream(stream);
+    keyInputVariable = savedKeyInputVariable_;
+    if (!awaitingKey || stack.Count() == 0) return;
+    // The command that set the wait is the line before the program counter; its number is
+    // taken when its low 8 bits are the saved ones.
+    const TLcfgScriptData& frame = Top();
+    if (frame.programCounter < 1) return;
+    const TLcfEventScriptLine& line = frame.LineAt(frame.programCounter - 1);
+    const int32_t whole = line.ParamAt(0);
+    if (line.code == kKeyInputCode && static_cast<uint8_t>(whole) == savedKeyInputVariable_) {
+        keyInputVariable = whole;
+    }
 }
 
 void TLcfgBaseScripter::Start(int32_t ownerEventId, const TLcfEventScriptList& commands) {

@@ -27,6 +27,8 @@ public:
 
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
+    // The record, then the key-input variable made whole again (see keyInputVariable).
+    void LoadFromStream(TReadStream& stream) override;
 
     // Reset, then one frame with a copy of `commands`.
     void Start(int32_t ownerEventId, const TLcfEventScriptList& commands);
@@ -60,17 +62,26 @@ public:
     uint8_t endOnEscape = 0;
     uint8_t awaitingMoves = 0;
     uint8_t awaitingKey = 0;
-    uint8_t keyInputVariable = 0;
+    // The whole number in play; a save keeps only its low 8 bits, so a saved interpreter that
+    // waits for a key takes the number again from the key-input command it stopped after.
+    int32_t keyInputVariable = 0;
     uint8_t keyInputDirections = 0;
     uint8_t keyInputDecision = 0;
     uint8_t keyInputCancel = 0;
     int32_t waitCounter = 0;
 
 protected:
+    // The code of the key-input command.
+    static constexpr int32_t kKeyInputCode = 11610;
+
     // The shared part of ending the top frame.
     void RemoveTopFrame(TGameContext& game);
     // Pending waits (inn, moves, key); false while one still holds.
     bool PendingWaitsDone(TGameContext& game);
+
+private:
+    // Chunk 22: the low 8 bits of keyInputVariable.
+    uint8_t savedKeyInputVariable_ = 0;
 };
 
 // Key codes of the key-input command: 1 down, 2 left, 3 right, 4 up, 5 decision, 6 cancel.

@@ -19,6 +19,10 @@ namespace zan {
 
 namespace {
 
+// The colour control's range of a tone channel, and the strongest weather.
+constexpr int32_t kMaxTint = 200;
+constexpr int32_t kMaxWeatherStrength = 2;
+
 constexpr int32_t kLayerWidth = 5120;   // 320 pixels in 1/16
 constexpr int32_t kLayerHeight = 2560;  // 160 pixels in 1/16
 
@@ -86,6 +90,10 @@ void TLcfgScreen::RandomizeParticles() {
 
 void TLcfgScreen::Tint(int32_t red, int32_t green, int32_t blue, int32_t saturation,
                        int32_t frames) {
+    red = std::clamp(red, 0, kMaxTint);
+    green = std::clamp(green, 0, kMaxTint);
+    blue = std::clamp(blue, 0, kMaxTint);
+    saturation = std::clamp(saturation, 0, kMaxTint);
     tintTargetRed = red;
     tintTargetGreen = green;
     tintTargetBlue = blue;
@@ -124,7 +132,7 @@ void TLcfgScreen::ShowMapAnimation(int32_t animation, int32_t target, bool whole
 
 void TLcfgScreen::SetWeather(int32_t kind, int32_t strength) {
     weather = kind;
-    weatherStrength = strength;
+    weatherStrength = std::clamp(strength, 0, kMaxWeatherStrength);
 }
 
 namespace {
@@ -174,6 +182,13 @@ int32_t TLcfgScreen::TintSaturation() const {
 int32_t TLcfgScreen::FlashStrength() const {
     return RoundInt(flashStrength);
 }
+// A saved offset is held like one the shake moved.
+int32_t TLcfgScreen::ShakeX() const {
+    return std::clamp(shakeOffset, -kMaxShakeOffset, kMaxShakeOffset);
+}
+int32_t TLcfgScreen::ShakeY() const {
+    return std::clamp(shakeOffsetY, -kMaxShakeOffset, kMaxShakeOffset);
+}
 
 int32_t TLcfgScreen::MapAnimationFrames(int32_t animation) const {
     if (!game_) return 0;
@@ -201,11 +216,16 @@ void TLcfgScreen::Update() {
     if (shakeFramesLeft == 0) {
         shakeOffset = 0;
     } else {
-        const int64_t k = (int64_t{shakeFramesLeft} * (shakeSpeed + 2) * 4) % 256;
-        const int32_t d = TruncInt(std::sin(static_cast<double>(k) * std::numbers::pi / 128) *
-                                   (2 * shakeStrength + 1));
-        const int32_t step = (shakeStrength * shakeSpeed) / 4 + 1;
-        shakeOffset += std::clamp(d - shakeOffset, -step, step);
+        // 64-bit and reduced modulo 256 first, so no strength or speed overflows; a negative
+        // product would turn the step's bounds around, so the step is at least 0.
+        const int64_t speed = shakeSpeed, strength = shakeStrength;
+        const int64_t k = (shakeFramesLeft % 256) * ((speed + 2) % 256) * 4 % 256;
+        const int64_t d = TruncInt(std::sin(static_cast<double>(k) * std::numbers::pi / 128) *
+                                   (2.0 * static_cast<double>(strength) + 1));
+        const int64_t step = std::max<int64_t>(strength * speed / 4 + 1, 0);
+        const int64_t offset = ShakeX();
+        shakeOffset = static_cast<int32_t>(std::clamp<int64_t>(
+            offset + std::clamp(d - offset, -step, step), -kMaxShakeOffset, kMaxShakeOffset));
     }
     shakeOffsetY = 0;
 
@@ -258,17 +278,18 @@ void TLcfgScreen::DrawWeather(TVeloraBoard& board) {
     ApplyColors(particleSheet_);
     const bool rain = weather == wkRain;
     const int32_t maxLife = rain ? 12 : 30;
-    const int32_t fade = weatherStrength + (rain ? 5 : 7);
+    const int32_t strength = std::clamp(weatherStrength, 0, kMaxWeatherStrength);
+    const int32_t fade = strength + (rain ? 5 : 7);
     const TRect source = rain ? TRect{0, 0, 6, 24} : TRect{0, 24, 2, 26};
-    const int32_t count = std::clamp(20 + 40 * weatherStrength, 0, kParticles);
+    const int32_t count = std::clamp(20 + 40 * strength, 0, kParticles);
     for (int32_t i = 0; i < count; ++i) {
         const TParticle& p = particles[static_cast<size_t>(i)];
         if (p.life < 1 || p.life > maxLife) continue;
         particleSheet_.opacity = std::clamp(p.life * fade, 0, 255);
         for (int k = -1; k <= 1; ++k) {
             for (int j = -1; j <= 2; ++j) {
-                board.DrawSheet(layerX / 16 + 320 * k + p.x + shakeOffset,
-                                layerY / 16 + 160 * j + p.y + shakeOffsetY, particleSheet_, source);
+                board.DrawSheet(layerX / 16 + 320 * k + p.x + ShakeX(),
+                                layerY / 16 + 160 * j + p.y + ShakeY(), particleSheet_, source);
             }
         }
     }

@@ -18,17 +18,22 @@ enum TWeatherKind : int32_t { wkNone = 0, wkRain = 1, wkSnow = 2 };
 class TLcfgScreen : public TCatalogBaseItem {
 public:
     static constexpr int kParticles = 100;
+    // Beyond a screen's width a shake shows nothing more; holding the offset there keeps every
+    // sum of it with a screen position well inside 32 bits.
+    static constexpr int32_t kMaxShakeOffset = 320;
 
     TLcfgScreen();
     void Attach(TGameContext& game) { game_ = &game; }
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
 
+    // Each channel is held to 0..200, the colour control's range.
     void Tint(int32_t red, int32_t green, int32_t blue, int32_t saturation, int32_t frames);
     void Flash(int32_t red, int32_t green, int32_t blue, int32_t strength, int32_t frames);
     void Shake(int32_t strength, int32_t speed, int32_t frames);
     void ShowMapAnimation(int32_t animation, int32_t target, bool wholeScreen);
     void StopMapAnimation() { animationPlaying = 0; }
+    // The strength is held to 0..2.
     void SetWeather(int32_t kind, int32_t strength);
     // The map's picture moved by n (1/16 pixel) in a direction (the camera the other way); each
     // returns how many whole screens were crossed.
@@ -42,8 +47,8 @@ public:
     int32_t TintBlue() const;
     int32_t TintSaturation() const;
     int32_t FlashStrength() const;
-    int32_t ShakeX() const { return shakeOffset; }
-    int32_t ShakeY() const { return shakeOffsetY; }
+    int32_t ShakeX() const;
+    int32_t ShakeY() const;
     // Frames a map animation plays (2 per animation frame); 0 for an unknown animation.
     int32_t MapAnimationFrames(int32_t animation) const;
 

@@ -122,7 +122,7 @@ uint8_t TLcfgSystem::Switch(int32_t id) const {
 }
 
 void TLcfgSystem::SetSwitch(int32_t id, uint8_t value) {
-    if (id < 1) return;
+    if (id < 1 || id > kMaxStateId) return;
     if (id > SwitchCount()) switchValues.resize(static_cast<size_t>(id), 0);
     switchValues[static_cast<size_t>(id - 1)] = value;
     switchCount = SwitchCount();
@@ -134,7 +134,7 @@ int32_t TLcfgSystem::Variable(int32_t id) const {
 }
 
 void TLcfgSystem::SetVariable(int32_t id, int32_t value) {
-    if (id < 1) return;
+    if (id < 1 || id > kMaxStateId) return;
     if (id > VariableCount()) variableValues.resize(static_cast<size_t>(id), 0);
     variableValues[static_cast<size_t>(id - 1)] = value;
     variableCount = VariableCount();

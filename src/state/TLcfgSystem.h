@@ -88,7 +88,9 @@ public:
     void LoadFromStream(TReadStream& stream) override;
 
     // Switches and variables count from 1; reading outside the array gives OFF or 0, writing
-    // beyond it grows the array with zeros.
+    // beyond it grows the array with zeros. Numbers above kMaxStateId are not written, so no
+    // command can make the arrays huge; they read as OFF or 0.
+    static constexpr int32_t kMaxStateId = 999999;
     uint8_t Switch(int32_t id) const;
     void SetSwitch(int32_t id, uint8_t value);
     int32_t SwitchCount() const { return static_cast<int32_t>(switchValues.size()); }

@@ -2,6 +2,9 @@
 // the inn heals the party, a fallen party ends the game, and an encounter starts its battle.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 #include "../script/ScriptFixtures.h"
 #include "FieldFixture.h"
 #include "battle/TLcfBattleScene.h"
@@ -12,6 +15,7 @@
 #include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfFieldScene.h"
 #include "script/TLcfgScripter.h"
+#include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
@@ -94,6 +98,36 @@ TEST_F(FieldSceneTest, AnEventTakesItsTimerPageWhenTheFieldCountsDownToIt) {
     EXPECT_FALSE(party.timerRunning);
     Frame();
     EXPECT_EQ(party.timerFrames, 59);
+}
+
+TEST_F(FieldSceneTest, TheFieldDrawsExtremeShakesAndSavedOffsets) {
+    Start("shake");
+    TLcfgScreen& screen = state().screen;
+    screen.Shake(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 30);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_LE(std::abs(screen.ShakeX()), 320);
+    screen.shakeOffset = std::numeric_limits<int32_t>::min();  // as a damaged save gives it
+    screen.shakeOffsetY = std::numeric_limits<int32_t>::max();
+    field->Draw();
+    EXPECT_EQ(screen.ShakeX(), -320);
+}
+
+TEST_F(FieldSceneTest, APageGraphicIndexBeyondTheSetIsHeldToIt) {
+    // Tile sprites (no file) near the hero, so the field draws them.
+    f.AddEvent(1, 1, 6, 5).graphicIndex = std::numeric_limits<int32_t>::max();
+    f.AddEvent(1, 2, 4, 5).graphicIndex = std::numeric_limits<int32_t>::min();
+    f.AddEvent(1, 3, 5, 6).graphicIndex = 143;
+    Start("page-graphic");
+    Frame();
+    EXPECT_EQ(state().map.events.ById(1).spriteIndex, 143);
+    EXPECT_EQ(state().map.events.ById(2).spriteIndex, 0);
+    EXPECT_EQ(state().map.events.ById(3).spriteIndex, 143);
+    // A route's change of graphic is held the same way.
+    state().map.events.ById(3).SetGraphic("", 144);
+    EXPECT_EQ(state().map.events.ById(3).spriteIndex, 143);
+    state().map.events.ById(3).SetGraphic("", -1);
+    EXPECT_EQ(state().map.events.ById(3).spriteIndex, 0);
+    Frame();
 }
 
 TEST_F(FieldSceneTest, TheInnRecoversEveryMemberTheFallenToo) {

@@ -2,6 +2,8 @@
 // seconds rule, battle turns and what items are usable where.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TBattleWorld.h"
 #include "TRecordingBattlerLinks.h"
 #include "data/TLcfDataBase.h"
@@ -90,8 +92,12 @@ TEST_F(PartyTest, MoneyStaysWithinItsBounds) {
     struct Case {
         int32_t start, add, remove, expected;
     };
-    for (const Case& c : {Case{10, 0, 20, 0}, Case{999990, 20, 0, 999999}, Case{5, -10, 0, 0},
-                          Case{999999, 0, -5, 999999}}) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    for (const Case& c :
+         {Case{10, 0, 20, 0}, Case{999990, 20, 0, 999999}, Case{5, -10, 0, 0},
+          Case{999999, 0, -5, 999999}, Case{100, 0, -50, 100}, Case{100, 0, kMin, 100},
+          Case{100, 0, kMax, 0}, Case{100, kMax, 0, 999999}, Case{100, kMin, 0, 0}}) {
         party.gold = c.start;
         party.addGold(c.add);
         party.removeGold(c.remove);

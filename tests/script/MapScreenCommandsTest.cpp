@@ -135,6 +135,22 @@ TEST(MapScreenCommands, KeyInput) {
     EXPECT_EQ(s.keyInputCancel, 1);
 }
 
+TEST(MapScreenCommands, CommandsStoringIntoVariablesKeepToTheLargestNumber) {
+    // Each stores into variable 1,000,000, one past the largest, and into variable 2.
+    const TLineRow cases[] = {
+        {10820, 0, {1000000, 2, 2}},        // store hero location
+        {10910, 0, {0, 0, 0, 1000000}},     // store terrain number
+        {10920, 0, {0, 0, 0, 1000000}},     // store event number
+        {11610, 0, {1000000, 0, 1, 1, 1}},  // key input, at once
+    };
+    for (const TLineRow& line : cases) {
+        TCommandGame g;
+        g.Run(line);
+        EXPECT_LE(g.game().state().system.VariableCount(), 2) << line.code;
+        EXPECT_EQ(Variable(g.game(), 1000000), 0) << line.code;
+    }
+}
+
 TEST(MapScreenCommands, TeleportFromAParallelProcessWaitsForTheField) {
     for (const bool parallel : {true, false}) {
         SCOPED_TRACE(parallel ? "parallel" : "foreground");

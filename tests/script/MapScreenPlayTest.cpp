@@ -5,7 +5,9 @@
 #include "ScriptFixtures.h"
 #include "TTestGame.h"
 #include "core/TMultiInput.h"
+#include "data/StreamUtils.h"
 #include "field/TLcfgParty.h"
+#include "graphics/TVeloraBoard.h"
 #include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
 #include "script/TLcfgScripter.h"
@@ -65,6 +67,61 @@ TEST(MapScreenPlay, KeyInputStoresTheKeyPressed) {
     g.game().state().scripter.Step(g.game());
     EXPECT_EQ(Variable(g.game(), 3), 6);
     EXPECT_EQ(Variable(g.game(), 4), 6);
+}
+
+TEST(MapScreenPlay, KeyInputStoresIntoItsWholeVariableNumberAlsoAfterASave) {
+    // 300 and 44 share their low 8 bits, which are all a save keeps.
+    TPlayGame g;
+    TLcfgScripter& scripter = g.game().state().scripter;
+    scripter.Start(0, Script({{kComment}, {11610, 0, {300, 1, 0, 1, 1}}}));
+    g.Frame();
+    ASSERT_EQ(scripter.awaitingKey, 1);
+    TWriteStream out;
+    scripter.SaveToStream(out);
+    const std::string saved = out.Bytes();
+
+    g.game().input().pressedButtons = btCancel;
+    scripter.Step(g.game());
+    EXPECT_EQ(Variable(g.game(), 300), 6);
+    EXPECT_EQ(Variable(g.game(), 44), 0);
+
+    // Read back, the waiting interpreter takes the number from the command it stopped after.
+    SetVariable(g.game(), 300, 0);
+    TReadStream in(saved);
+    scripter.LoadFromStream(in);
+    EXPECT_EQ(scripter.keyInputVariable, 300);
+    scripter.Step(g.game());
+    EXPECT_EQ(Variable(g.game(), 300), 6);
+    EXPECT_EQ(Variable(g.game(), 44), 0);
+
+    // When that line is not there (the event changed since), the saved bits are the number.
+    TReadStream before(saved);
+    scripter.LoadFromStream(before);
+    scripter.Top().script.lines[1].code = kComment;
+    TWriteStream changed;
+    scripter.SaveToStream(changed);
+    TReadStream back(changed.Bytes());
+    scripter.LoadFromStream(back);
+    EXPECT_EQ(scripter.keyInputVariable, 44);
+}
+
+TEST(MapScreenPlay, EraseScreenErasesWhateverLitTheScreen) {
+    TPlayGame g;
+    TLcfFieldScene field(g.game());
+    g.game().SetScene(scField, &field);
+    g.game().state().system.sceneNumber = scField;
+    TVeloraBoard& board = g.game().board();
+    const TLineRow eraseAtOnce{11010, 0, {19}};
+    g.game().state().scripter.Start(0, Script({eraseAtOnce}));
+    g.Frame();
+    EXPECT_EQ(board.brightness(), 0);
+    EXPECT_FALSE(g.game().state().scenes().ScreenShown());
+    // Lit again without a show command, as on the return from the menu.
+    board.SetBrightness(100);
+    EXPECT_TRUE(g.game().state().scenes().ScreenShown());
+    g.game().state().scripter.Start(0, Script({eraseAtOnce}));
+    g.Frame();
+    EXPECT_EQ(board.brightness(), 0);
 }
 
 TEST(MapScreenPlay, TeleportOnTheSameMapKeepsTheOwnerAndTheFlash) {

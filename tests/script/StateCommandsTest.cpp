@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "ScriptFixtures.h"
@@ -240,6 +241,13 @@ TEST(StateCommands, PartyAndActorLimits) {
          [&] { return g.party().itemCount(2) == 99; }},
         {"items removed at most what is held", Script({{10320, 0, {1, 0, 2, 0, 500}}}),
          [&] { return g.party().itemCount(2) == 0; }},
+        {"a huge count added to an owned item caps at 99",
+         Script({{10320, 0, {0, 0, 2, 0, 5}},
+                 {10320, 0, {0, 0, 2, 0, std::numeric_limits<int32_t>::max()}}}),
+         [&] { return g.party().itemCount(2) == 99; }},
+        {"removing a negative amount of money adds none",
+         Script({{10310, 0, {0, 0, 100}}, {10310, 0, {1, 0, -50}}}),
+         [&] { return g.party().gold == 100; }},
         {"a member added twice counts once", Script({{10330, 0, {0, 0, 2}}, {10330, 0, {0, 0, 2}}}),
          [&] { return g.party().memberCount() == 2; }},
         {"full HP of damage without death leaves 1", Script({{10460, 0, {1, 1, 1, 0, 99999, 0}}}),
@@ -251,6 +259,9 @@ TEST(StateCommands, PartyAndActorLimits) {
         {"full recovery", Script({{10490, 0, {0}}}), [&] { return ann.hp == fullHp; }},
         {"a simulated attack stores its damage", Script({{10500, 0, {0, 0, 5, 0, 0, 0, 1, 30}}}),
          [&] { return g.Var(30) == 5 && ann.hp == fullHp - 5; }},
+        {"a simulated attack's variable past the largest is not written",
+         Script({{10500, 0, {0, 0, 5, 0, 0, 0, 1, 1000000}}}),
+         [&] { return g.Var(1000000) == 0 && g.game().state().system.VariableCount() == 30; }},
         {"experience stays within 999999", Script({{10410, 0, {1, 1, 0, 0, 5000000, 0}}}),
          [&] { return ann.exp <= 999999 && ann.level > 1; }},
         {"name and title", Script({{10610, 0, {1}, "Zed"}, {10620, 0, {1}, "Sir"}}),
@@ -321,6 +332,24 @@ TEST(StateCommands, FullRecoveryCuresEveryConditionOfWhomItNames) {
 // A condition that stops acting, or the fall to 0 HP (whose condition stops acting too), drops
 // what the actor chose and, for the fall, the battle bonuses, only while a battle is the scene;
 // on the map both are left as they were.
+TEST(StateCommands, AnActorFaceIndexIsHeldToTheSixteenOfASet) {
+    const struct {
+        int32_t given, kept;
+    } cases[] = {{std::numeric_limits<int32_t>::max(), 15}, {16, 15}, {15, 15}, {5, 5}, {-1, 0},
+                 {std::numeric_limits<int32_t>::min(), 0}};
+    for (const auto& c : cases) {
+        TStateGame g;
+        g.Run(Script({{10640, 0, {1, c.given}, "Faces"}}));
+        EXPECT_EQ(g.actor(1).face().index, c.kept) << c.given;
+    }
+    // An index from a damaged save shows no face rather than reading past the set.
+    TStateGame g;
+    g.actor(1).faceOverride = "Faces";
+    g.actor(1).faceIndex = std::numeric_limits<int32_t>::max();
+    g.party().ReloadFaces();
+    EXPECT_EQ(g.party().faceOf(0).Pixels()[0], 0);
+}
+
 TEST(StateCommands, ActorChangesDropTheChosenActionOnlyInABattle) {
     const struct {
         const char* name;

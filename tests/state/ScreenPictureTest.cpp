@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "../ui/FixtureArt.h"
 #include "TTestGame.h"
@@ -91,6 +93,69 @@ TEST(Screen, ShakeOffsetOverTime) {
     }
     screen.Update();
     EXPECT_EQ(screen.ShakeX(), 0);
+}
+
+TEST(Screen, ExtremeShakesStayWithinAScreenWidth) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    const struct {
+        int32_t strength, speed;
+    } cases[] = {{kMax, kMax}, {kMin, kMax}, {kMax, kMin}, {kMin, kMin}, {-1, 5}, {5, -9}};
+    for (const auto& c : cases) {
+        TLcfgScreen screen;
+        screen.Shake(c.strength, c.speed, 60);
+        for (int i = 0; i < 60; ++i) {
+            screen.Update();
+            EXPECT_LE(std::abs(screen.ShakeX()), 320) << c.strength << "/" << c.speed;
+        }
+        EXPECT_EQ(screen.ShakeX(), 0);
+    }
+    // An offset read from a save is held the same way, and the next step starts from there.
+    TLcfgScreen saved;
+    saved.shakeOffset = kMax;
+    saved.shakeOffsetY = kMin;
+    EXPECT_EQ(saved.ShakeX(), 320);
+    EXPECT_EQ(saved.ShakeY(), -320);
+    saved.shakeStrength = 1;
+    saved.shakeSpeed = 1;
+    saved.shakeFramesLeft = 10;
+    saved.Update();
+    EXPECT_EQ(saved.ShakeX(), 319);  // at most (1 * 1) div 4 + 1 toward d
+}
+
+TEST(Screen, TintAndWeatherAreHeldToTheirRanges) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    TLcfgScreen screen;
+    screen.Tint(kMax, kMin, 201, -1, 0);
+    EXPECT_EQ(screen.TintRed(), 200);
+    EXPECT_EQ(screen.TintGreen(), 0);
+    EXPECT_EQ(screen.TintBlue(), 200);
+    EXPECT_EQ(screen.TintSaturation(), 0);
+    screen.Tint(kMax, kMax, kMax, kMax, 30);
+    EXPECT_EQ(screen.tintTargetRed, 200);
+    EXPECT_EQ(screen.tintTargetSaturation, 200);
+
+    for (const auto& [given, held] : {std::pair{kMax, 2}, {3, 2}, {2, 2}, {-1, 0}, {kMin, 0}}) {
+        screen.SetWeather(wkRain, given);
+        EXPECT_EQ(screen.weatherStrength, held) << given;
+    }
+}
+
+TEST(Screen, WeatherOfASavedStrengthBeyondTwoDrawsAsStrengthTwo) {
+    // Every particle alive at the raindrop's brightest, so each drawn one shows.
+    const auto drawn = [](int32_t strength) {
+        TTestGame test({.seed = 3});
+        TLcfgScreen& screen = test.game().state().screen;
+        screen.Reset();
+        screen.SetWeather(wkRain, 0);
+        screen.weatherStrength = strength;
+        for (auto& p : screen.particles) p.life = 12;
+        TVeloraBoard board(320, 240);
+        screen.DrawWeather(board);
+        return std::vector<std::uint16_t>(board.Pixels(), board.Pixels() + 320 * 240);
+    };
+    EXPECT_EQ(drawn(std::numeric_limits<int32_t>::max()), drawn(2));
 }
 
 TEST(Screen, LayerOffsetWrapsAndCountsScreens) {

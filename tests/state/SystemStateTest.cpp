@@ -61,6 +61,23 @@ TEST_F(SystemFixture, SwitchesAndVariablesReadOutsideAsZeroAndGrowWhenSet) {
     EXPECT_EQ(system.SwitchCount(), 500);
 }
 
+TEST_F(SystemFixture, NumbersAbove999999AreNeitherWrittenNorGrown) {
+    system.SetSwitch(1000000, 1);
+    system.SetVariable(1000000, 7);
+    EXPECT_EQ(system.SwitchCount(), 0);
+    EXPECT_EQ(system.VariableCount(), 0);
+    EXPECT_EQ(system.Switch(1000000), 0);
+    EXPECT_EQ(system.Variable(1000000), 0);
+
+    system.SetSwitch(999999, 1);
+    system.SetVariable(999999, 7);
+    EXPECT_EQ(system.SwitchCount(), 999999);
+    EXPECT_EQ(system.Switch(999999), 1);
+    EXPECT_EQ(system.Variable(999999), 7);
+    system.SetVariable(1000000, 8);  // beyond a grown array as well
+    EXPECT_EQ(system.VariableCount(), 999999);
+}
+
 TEST_F(SystemFixture, AValueEqualToTheDatabaseClearsEachOverride) {
     TLcfSystem& db = test.game().database().system;
     db.battleMusic.Assign(Music("Battle1", 0, 90));

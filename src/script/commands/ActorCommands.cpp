@@ -225,7 +225,8 @@ void CmdActorSprite(TScriptCall& call) {
 
 void CmdActorFace(TScriptCall& call) {
     TLcfgSaveData& state = call.game.state();
-    state.actors.actorById(call.P(0)).setFace(call.line.text, call.P(1));
+    state.actors.actorById(call.P(0)).setFace(
+        call.line.text, std::clamp(call.P(1), 0, TLcfgPartyInfo::kLastFaceIndex));
     state.partyInfo.ReloadFaces();
 }
 

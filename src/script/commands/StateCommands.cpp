@@ -16,15 +16,13 @@
 #include "script/TLcfgBaseScripter.h"
 #include "script/commands/ControlCommands.h"
 #include "state/TLcfgSaveData.h"
+#include "state/TLcfgSystem.h"
 
 namespace zan {
 
 namespace {
 
 constexpr int32_t kValueLimit = 999999;
-// Switch and variable numbers above this are ignored: no game has so many, and a damaged
-// command must not make the arrays huge.
-constexpr int32_t kMaxStateId = 999999;
 
 // The numbers a switch or variable command targets, ascending.
 struct TTargets {
@@ -49,7 +47,7 @@ TTargets TargetsOf(TScriptCall& call) {
             return {};
     }
     t.first = std::max(t.first, 1);
-    t.last = std::min(t.last, kMaxStateId);
+    t.last = std::min(t.last, TLcfgSystem::kMaxStateId);
     return t;
 }
 

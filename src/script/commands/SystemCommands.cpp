@@ -105,7 +105,7 @@ void CmdKeyInput(TScriptCall& call) {
     const bool cancel = call.P(4) != 0;
     if (call.P(1) != 0) {
         s.awaitingKey = 1;
-        s.keyInputVariable = static_cast<uint8_t>(call.P(0));
+        s.keyInputVariable = call.P(0);
         s.keyInputDirections = directions ? 1 : 0;
         s.keyInputDecision = decision ? 1 : 0;
         s.keyInputCancel = cancel ? 1 : 0;
