@@ -47,6 +47,8 @@ void TLcfSaveFileWindow::Build(int slot, bool saveMode) {
         const std::string& name = header.FaceName(i);
         if (name.empty()) continue;
         const int cell = header.FaceIndex(i);
+        // A face set holds 16 cells; an index outside them (a damaged save) shows no face.
+        if (cell < 0 || cell > 15) continue;
         const std::string path = g.lookup().FindResourceFile(name, "FaceSet", kPictureExtensions);
         // A missing face file leaves the surface empty.
         faces[static_cast<std::size_t>(i)].LoadFromFile(path, (cell % 4) * TLcfgSystem::kFaceSize,

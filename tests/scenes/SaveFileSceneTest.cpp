@@ -15,6 +15,7 @@
 #include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "scenes/TLcfSaveFileWindow.h"
 #include "state/TLcfgSaveHeader.h"
 #include "state/TLcfgSystem.h"
 #include "ui/TLcfWindow.h"
@@ -84,6 +85,23 @@ protected:
     TLcfFieldScene field{game.game()};
     TLcfSaveFileScene scene{game.game()};
 };
+
+// A save's header names its party's faces by a cell of 0 to 15; a damaged one naming any other
+// cell shows no face instead of reading far outside the face set.
+TEST_F(SaveFileSceneTest, AFaceCellOutsideTheSetShowsNoFace) {
+    for (const int32_t cell : {INT32_MAX, INT32_MIN, 16, -1}) {
+        state().header.Reset();
+        state().header.saveTime = 1;
+        state().header.SetFace(0, "Hero", cell);
+        std::ofstream(state().SavePath(1), std::ios::binary) << state().SaveToBytes();
+        TLcfSaveFileWindow window(game.game());
+        window.Build(1, false);
+        const std::vector<std::uint8_t> pixels = Pixels(window.faces[0]);
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) {
+            return p == 0;
+        })) << cell;
+    }
+}
 
 TEST_F(SaveFileSceneTest, CursorStartsOnNewestSaveOrLastSaveSlot) {
     struct TCase {
