@@ -514,6 +514,8 @@ void TLcfgCharacter::RunRoute(const TLcfMoveRoute& route, int32_t& index, bool f
     if (forced && !forcedRouteActive) return;
     const int32_t n = static_cast<int32_t>(route.items.size());
     if (n == 0) return;
+    // A saved index may hold anything; one before the start begins the route again.
+    if (index < 0) index = 0;
     const int32_t i0 = index;
     for (;;) {
         if (Sliding() || stopCount < waitFrames) return;
