@@ -660,8 +660,10 @@ bool TLcfgCharacter::RunJumpBlock(const TLcfMoveRoute& route, int32_t& index, in
         if (code >= 0 && code <= 11) StepToward(direction, tx, ty);
     }
     if (i >= n) {
-        // No end of the block: nothing happens.
+        // No end of the block: no jump, and the route goes on past the start of it, or the
+        // route would stay on the start for good.
         direction = oldDirection;
+        index = start + 1;
         return true;
     }
     index = i + 1;

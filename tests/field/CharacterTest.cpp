@@ -386,6 +386,20 @@ TEST(Character, RouteJumpBlock) {
     EXPECT_EQ(e.forcedRouteIndex, 5);
 }
 
+// A jump start without its end makes no jump; the route goes on with the commands after it.
+TEST(Character, RouteJumpStartWithoutItsEndMovesOn) {
+    auto test = SmallWorld("routejumpopen");
+    TLcfgEventItem& e = Event(*test, 1);
+    Force(e, {24, 1, 1}, 8, false, false);
+    e.FrameUpdate();
+    EXPECT_FALSE(e.jumping);
+    EXPECT_EQ(e.forcedRouteIndex, 1);
+    RunFrames(*test, e, 100);
+    EXPECT_FALSE(e.forcedRouteActive);
+    EXPECT_EQ(e.x, 5);
+    EXPECT_EQ(e.y, 2);
+}
+
 // A saved route index before the start (a damaged or foreign save) runs the route from its start.
 TEST(Character, RouteIndexBeforeTheStartBeginsTheRoute) {
     for (bool forced : {true, false}) {
