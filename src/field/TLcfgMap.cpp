@@ -127,11 +127,12 @@ int32_t TLcfgMap::Width() const {
 int32_t TLcfgMap::Height() const {
     return game_ ? game_->map().height : 15;
 }
+// A map file may loop in a direction in which it has no cells: there is nothing to loop over.
 bool TLcfgMap::LoopsX() const {
-    return game_ && (game_->map().scrollType & 2) != 0;
+    return game_ && (game_->map().scrollType & 2) != 0 && Width() > 0;
 }
 bool TLcfgMap::LoopsY() const {
-    return game_ && (game_->map().scrollType & 1) != 0;
+    return game_ && (game_->map().scrollType & 1) != 0 && Height() > 0;
 }
 int32_t TLcfgMap::WrapX(int32_t x) const {
     return LoopsX() ? Mod(x, Width()) : x;

@@ -177,6 +177,23 @@ TEST_F(FieldSceneTest, AnEncounterStartsItsBattleFromTheField) {
     }
 }
 
+// A map file may say it loops in a direction in which it has no cells.
+TEST_F(FieldSceneTest, AMapWithoutCellsInItsLoopingDirectionPlays) {
+    const struct {
+        int32_t w, h;
+        uint8_t scrollType;
+    } cases[] = {{0, 15, 2}, {20, 0, 1}, {0, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " by " << c.h);
+        f.maps.clear();
+        f.AddMap(1, c.w, c.h).scrollType = c.scrollType;
+        Start("emptyloop");
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_FALSE(state().map.LoopsX() || state().map.LoopsY());
+        EXPECT_EQ(state().party.x, 5);
+    }
+}
+
 // A parallel event on switch 1 that teleports the party to (8, 8); `once` turns the switch off
 // after asking, so only the first refresh asks.
 TEST_F(FieldSceneTest, ATeleportAskedForByTheRefreshIsDoneInTheSameCallButOnlyOne) {
