@@ -56,6 +56,40 @@ TEST(MapState, CameraLimits) {
     }
 }
 
+// Sizes a map file may give without layers to hold them: the scroll stays within 32 bits, and a
+// map without columns or rows does not loop that way.
+TEST(MapState, CameraOfSizesWithoutLayers) {
+    constexpr int32_t kBig = 2147483647;
+    constexpr int32_t kSpan = 256 * TLcfgCharacter::kCellLimit;  // the widest map's scroll range
+    const struct {
+        int32_t w, h;
+        uint8_t scrollType;
+        int32_t setX, setY, x, y;
+        bool loopsX, loopsY;
+    } cases[] = {
+        {kBig, kBig, 0, 4000, 3000, 4000, 3000, false, false},
+        {kBig, kBig, 0, kBig, kBig, kSpan - 5120, kSpan - 3840, false, false},
+        {kBig, kBig, 3, -256, -16, kSpan - 256, kSpan - 16, true, true},
+        {-7, -7, 3, 5, 5, -5120, -3840, false, false},  // no cells: placed as a narrow map
+        {0, 15, 2, 5, 5, -5120, 0, false, false},
+        {20, 0, 1, 5, 5, 0, -3840, false, false},
+    };
+    for (const auto& c : cases) {
+        auto test = World("camerasizes", 20, 15);
+        TLcfMap& unit = test->game().map();
+        unit.width = c.w;
+        unit.height = c.h;
+        unit.SetScrollType(c.scrollType);
+        TLcfgMap& map = test->game().state().map;
+        map.SetScrollX(c.setX);
+        map.SetScrollY(c.setY);
+        EXPECT_EQ(map.scrollX, c.x) << c.w << " " << c.setX;
+        EXPECT_EQ(map.scrollY, c.y) << c.h << " " << c.setY;
+        EXPECT_EQ(map.LoopsX(), c.loopsX) << c.w;
+        EXPECT_EQ(map.LoopsY(), c.loopsY) << c.h;
+    }
+}
+
 TEST(MapState, LoadCentresTheHeroWithinTheLimits) {
     const struct {
         int32_t heroX, heroY, x, y;
