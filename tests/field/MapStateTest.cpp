@@ -184,6 +184,35 @@ TEST(MapState, PanoramaFollowsTheCamera) {
     EXPECT_EQ((before - panorama.panoramaX) / 32, 16);
 }
 
+// A teleport on the same map from (2, 2) to (12, 20) of a 40 by 30 map scrolls the camera from
+// (0, 0) to (768, 3328); a looping panorama moves by that, a fixed one is placed by the camera.
+TEST(MapState, PanoramaFollowsATeleportOnTheSameMap) {
+    const struct {
+        bool loop;
+        int32_t x, y;
+    } cases[] = {
+        {true, 100 + 768, 200 + 3328},
+        {false, 320 * 768 * 2 / 320, 240 * 3328 * 2 / 240},
+    };
+    for (const auto& c : cases) {
+        auto test = World("panoramateleport", 40, 30);
+        TLcfMap& unit = test->game().map();
+        unit.panoramaEnabled = 1;
+        unit.panoramaLoopX = unit.panoramaLoopY = c.loop ? 1 : 0;
+        TLcfgPanorama& panorama = test->game().state().panorama;
+        panorama.panoramaWidth = 640;
+        panorama.panoramaHeight = 480;
+        panorama.panoramaX = 100;
+        panorama.panoramaY = 200;
+        TLcfgParty& party = test->game().state().party;
+        party.SetPosition(party.mapId, 12, 20);
+        EXPECT_EQ(test->game().state().map.scrollX, 768);
+        EXPECT_EQ(test->game().state().map.scrollY, 3328);
+        EXPECT_EQ(panorama.panoramaX, c.x) << c.loop;
+        EXPECT_EQ(panorama.panoramaY, c.y) << c.loop;
+    }
+}
+
 TEST(MapState, FarOffPositionsFromTheFilesStayBounded) {
     TFieldFixture f;
     f.AddMap(1, 20, 15);
