@@ -11,6 +11,8 @@
 #include "field/TLcfgPanorama.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
+#include "graphics/TVeloraBoard.h"
+#include "graphics/TVeloraSheet.h"
 #include "state/TLcfgPicture.h"
 
 namespace zan {
@@ -210,6 +212,31 @@ TEST(MapState, PanoramaFollowsATeleportOnTheSameMap) {
         EXPECT_EQ(test->game().state().map.scrollY, 3328);
         EXPECT_EQ(panorama.panoramaX, c.x) << c.loop;
         EXPECT_EQ(panorama.panoramaY, c.y) << c.loop;
+    }
+}
+
+// A panorama cell of grey (128, 128, 128) drawn on boards of each brightness: dark while the
+// screen is faded out, lit toward white while it flashes.
+TEST(MapState, PanoramaCellsTakeTheBoardsBrightness) {
+    const struct {
+        int brightness;
+        uint16_t color;
+    } cases[] = {{0, 0x0000}, {50, 0x4208}, {100, 0x8410}, {150, 0xBDF7}, {200, 0xFFFF}};
+    for (const auto& c : cases) {
+        auto test = World("panoramabright", 20, 15);
+        test->game().map().panoramaEnabled = 1;
+        TLcfgPanorama& panorama = test->game().state().panorama;
+        panorama.panoramaWidth = panorama.panoramaHeight = 16;
+        panorama.sheet = TVeloraSheet(32, 32);
+        panorama.sheet.SetPaletteEntry(1, 128, 128, 128);
+        panorama.sheet.FillRect({0, 0, 32, 32}, 1);
+        panorama.sheet.RecomputeColors();
+        TVeloraBoard board(16, 16);
+        board.Clear(0x1234);
+        board.SetBrightness(c.brightness);
+        panorama.DrawCell(board, 0, 0, 0, 0);
+        EXPECT_EQ(board.Row(0)[0], c.color) << c.brightness;
+        EXPECT_EQ(board.Row(15)[15], c.color) << c.brightness;
     }
 }
 
