@@ -1,10 +1,11 @@
-// Writes the save-file fuzzer's seeds into the folder given: saves of the fuzz game, fresh and
-// after some play.
+// Writes the save-file fuzzer's seeds into the folder given: saves of the fuzz game, fresh, after
+// some play, and on its map before and after its events moved.
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "SaveFuzzGame.h"
+#include "field/FieldWorld.h"
 #include "party/TLcfgPartyInfo.h"
 #include "state/TLcfgSystem.h"
 
@@ -26,5 +27,10 @@ int main(int argc, char** argv) {
     state.partyInfo.addGold(500);
     state.partyInfo.addMember(2);
     ok = write("played.lsd") && ok;
+    // On the map, its events walking, talking and counting.
+    zan::PlacePartyAtStart(*game.context);
+    ok = write("onmap.lsd") && ok;
+    for (int i = 0; i < 45; ++i) zan::UpdateFieldWorld(*game.context);
+    ok = write("walked.lsd") && ok;
     return ok ? 0 : 1;
 }

@@ -518,6 +518,8 @@ void TLcfgCharacter::RunRoute(const TLcfMoveRoute& route, int32_t& index, bool f
     if (forced && !forcedRouteActive) return;
     const int32_t n = static_cast<int32_t>(route.items.size());
     if (n == 0) return;
+    // A saved index may hold anything; one before the start begins the route again.
+    if (index < 0) index = 0;
     const int32_t i0 = index;
     for (;;) {
         if (Sliding() || stopCount < waitFrames) return;
@@ -662,8 +664,10 @@ bool TLcfgCharacter::RunJumpBlock(const TLcfMoveRoute& route, int32_t& index, in
         if (code >= 0 && code <= 11) StepToward(direction, tx, ty);
     }
     if (i >= n) {
-        // No end of the block: nothing happens.
+        // No end of the block: no jump, and the route goes on past the start of it, or the
+        // route would stay on the start for good.
         direction = oldDirection;
+        index = start + 1;
         return true;
     }
     index = i + 1;

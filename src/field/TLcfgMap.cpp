@@ -8,6 +8,7 @@
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
+#include "field/TLcfgCharacter.h"
 #include "field/TLcfgPanorama.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
@@ -121,17 +122,19 @@ void TLcfgMap::PanoramaFromCamera() {
     panorama.SyncToCamera();
 }
 
+// A map file may give any size. Sizes are held to the cell bound, so that positions in 1/16
+// pixel fit in 32 bits, and a map with no columns (or rows) has nothing to loop over.
 int32_t TLcfgMap::Width() const {
-    return game_ ? game_->map().width : 20;
+    return game_ ? std::clamp(game_->map().width, 0, TLcfgCharacter::kCellLimit) : 20;
 }
 int32_t TLcfgMap::Height() const {
-    return game_ ? game_->map().height : 15;
+    return game_ ? std::clamp(game_->map().height, 0, TLcfgCharacter::kCellLimit) : 15;
 }
 bool TLcfgMap::LoopsX() const {
-    return game_ && (game_->map().scrollType & 2) != 0;
+    return game_ && (game_->map().scrollType & 2) != 0 && Width() > 0;
 }
 bool TLcfgMap::LoopsY() const {
-    return game_ && (game_->map().scrollType & 1) != 0;
+    return game_ && (game_->map().scrollType & 1) != 0 && Height() > 0;
 }
 int32_t TLcfgMap::WrapX(int32_t x) const {
     return LoopsX() ? Mod(x, Width()) : x;

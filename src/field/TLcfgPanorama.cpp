@@ -8,7 +8,6 @@
 #include "core/TResourceLookup.h"
 #include "field/TLcfgMap.h"
 #include "graphics/TVeloraBoard.h"
-#include "graphics/VeloraBlit.h"
 #include "state/TLcfgSaveData.h"
 
 namespace zan {
@@ -103,7 +102,8 @@ void TLcfgPanorama::DrawCell(TVeloraBoard& board, int32_t sx, int32_t sy, int32_
     if (!game_->state().map.UsesPanorama() || panoramaWidth < 1 || panoramaHeight < 1) return;
     const int32_t px = Mod(panoramaX / 32 + panoramaWidth + sx - shakeX, panoramaWidth);
     const int32_t py = Mod(panoramaY / 32 + panoramaHeight + sy - shakeY, panoramaHeight);
-    BlitSheet(board.View(), sheet.View(), sx, sy, {px, py, px + 16, py + 16});
+    // Through the board, as every layer: its brightness (fades, flashes) applies.
+    board.DrawSheet(sx, sy, sheet, {px, py, px + 16, py + 16});
 }
 
 }  // namespace zan

@@ -362,9 +362,13 @@ void TLcfgParty::SetPosition(int32_t map, int32_t newX, int32_t newY) {
     if (aboard && Vehicle()) Vehicle()->SetPosition(map, newX, newY);
     if (map == oldMap) {
         TLcfgMap& state = mapState();
+        const int32_t oldX = state.scrollX, oldY = state.scrollY;
         state.SetScrollX(256 * x - cameraX);  // bounded cell and offset: no overflow
         state.SetScrollY(256 * y - cameraY);
-        game().state().panorama.SyncToCamera();
+        // The panorama follows the camera as it does a scroll, by the change.
+        TLcfgPanorama& panorama = game().state().panorama;
+        panorama.FollowX(state.scrollX - oldX);
+        panorama.FollowY(state.scrollY - oldY);
     } else {
         ResetAnimation();
         mapState().LoadMap(true);

@@ -130,7 +130,10 @@ void TLcfFieldScene::ExecuteTeleport() {
         party.ResetAnimation();
         EraseScreen(erase);
     }
-    while (teleportRequested) {
+    // A teleport asked for by the refresh is done here too, but only one: a parallel process that
+    // does nothing but teleport would otherwise keep this frame from ever ending. A further one
+    // stays pending for the next update.
+    for (int moved = 0; teleportRequested && moved < 2; ++moved) {
         teleportRequested = false;
         const std::int32_t oldMap = party.mapId;
         party.SetPosition(teleportMap, teleportX, teleportY);

@@ -1,6 +1,8 @@
 // Characters: passage, collisions, diagonal steps, jumps, facing and move routes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FieldFixture.h"
 #include "field/TLcfgCharacter.h"
 #include "field/TLcfgEventItem.h"
@@ -420,6 +422,54 @@ TEST(Character, RouteJumpBlock) {
     EXPECT_EQ(e.x, 5);
     EXPECT_EQ(e.y, 3);
     EXPECT_EQ(e.forcedRouteIndex, 5);
+}
+
+// A jump start without its end makes no jump; the route goes on with the commands after it.
+TEST(Character, RouteJumpStartWithoutItsEndMovesOn) {
+    auto test = SmallWorld("routejumpopen");
+    TLcfgEventItem& e = Event(*test, 1);
+    Force(e, {24, 1, 1}, 8, false, false);
+    e.FrameUpdate();
+    EXPECT_FALSE(e.jumping);
+    EXPECT_EQ(e.forcedRouteIndex, 1);
+    RunFrames(*test, e, 100);
+    EXPECT_FALSE(e.forcedRouteActive);
+    EXPECT_EQ(e.x, 5);
+    EXPECT_EQ(e.y, 2);
+}
+
+// A saved route index before the start (a damaged or foreign save) runs the route from its start.
+TEST(Character, RouteIndexBeforeTheStartBeginsTheRoute) {
+    for (bool forced : {true, false}) {
+        for (int32_t index : {-1, -7, std::numeric_limits<int32_t>::min()}) {
+            TFieldFixture f;
+            f.AddMap(1, 10, 8);
+            TLcfEventPageItem& page = f.AddEvent(1, 1, 3, 2);
+            page.moveType = 6;
+            page.moveFrequency = 8;
+            for (int32_t code : {13, 15}) {
+                TLcfMoveRouteItem item;
+                item.code = code;
+                page.moveRoute.items.push_back(item);
+            }
+            page.moveRoute.repeat = 0;
+            f.tree.start.partyMapId = 1;
+            auto test = f.Start("routeindex");
+            TLcfgEventItem& e = Event(*test, 1);
+            e.facing = e.direction = 2;
+            if (forced) {
+                Force(e, {13, 15}, 8, false, false);
+                e.forcedRouteIndex = index;
+            } else {
+                e.routeIndex = index;
+                e.stopCount = 1000;
+            }
+            e.updatedThisFrame = 0;
+            e.FrameUpdate();
+            EXPECT_EQ(e.facing, 3) << forced << " " << index;
+            EXPECT_FALSE(e.forcedRouteActive) << index;
+        }
+    }
 }
 
 TEST(Character, RouteSettingCommands) {

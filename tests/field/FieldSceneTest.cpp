@@ -211,5 +211,54 @@ TEST_F(FieldSceneTest, AnEncounterStartsItsBattleFromTheField) {
     }
 }
 
+// A map file may say it loops in a direction in which it has no cells.
+TEST_F(FieldSceneTest, AMapWithoutCellsInItsLoopingDirectionPlays) {
+    const struct {
+        int32_t w, h;
+        uint8_t scrollType;
+    } cases[] = {{0, 15, 2}, {20, 0, 1}, {0, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " by " << c.h);
+        f.maps.clear();
+        f.AddMap(1, c.w, c.h).scrollType = c.scrollType;
+        Start("emptyloop");
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_FALSE(state().map.LoopsX() || state().map.LoopsY());
+        EXPECT_EQ(state().party.x, 5);
+    }
+}
+
+// A parallel event on switch 1 that teleports the party to (8, 8); `once` turns the switch off
+// after asking, so only the first refresh asks.
+TEST_F(FieldSceneTest, ATeleportAskedForByTheRefreshIsDoneInTheSameCallButOnlyOne) {
+    for (const bool once : {true, false}) {
+        SCOPED_TRACE(once ? "asks once" : "asks at every refresh");
+        f.maps.clear();
+        f.AddMap(1, 20, 15);
+        f.AddEvent(1, 1, 12, 12);
+        TLcfEventPageItem& page = f.maps.at(1)->events.ById(1).pages.FindOrCreate(2);
+        page.condition.flags = ecSwitchA;
+        page.condition.switchA = 1;
+        page.trigger = 4;
+        page.script = once ? Script({{10810, 0, {1, 8, 8}}, {kSwitches, 0, {0, 1, 0, 1}}})
+                           : Script({{10810, 0, {1, 8, 8}}});
+        Start(once ? "teleport-once" : "teleport-always");
+        Frame();  // the field is entered
+        // A foreground teleport to (3, 3), as the teleport command makes it.
+        state().system.SetSwitch(1, 1);
+        state().map.RefreshPages();
+        field->RequestTeleport(1, 3, 3);
+        field->ExecuteTeleport();
+        EXPECT_EQ(state().party.x, 8);
+        EXPECT_EQ(state().party.y, 8);
+        EXPECT_EQ(field->teleportRequested, !once);
+        // Every later frame ends, with the party where the event keeps sending it.
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(state().party.x, 8);
+        EXPECT_EQ(state().party.y, 8);
+        EXPECT_EQ(game().board().brightness(), 100);
+    }
+}
+
 }  // namespace
 }  // namespace zan

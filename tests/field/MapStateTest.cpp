@@ -11,6 +11,8 @@
 #include "field/TLcfgPanorama.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
+#include "graphics/TVeloraBoard.h"
+#include "graphics/TVeloraSheet.h"
 #include "state/TLcfgPicture.h"
 
 namespace zan {
@@ -53,6 +55,40 @@ TEST(MapState, CameraLimits) {
         map.SetScrollY(c.setY);
         EXPECT_EQ(map.scrollX, c.x) << c.w << " " << c.setX;
         EXPECT_EQ(map.scrollY, c.y) << c.h << " " << c.setY;
+    }
+}
+
+// Sizes a map file may give without layers to hold them: the scroll stays within 32 bits, and a
+// map without columns or rows does not loop that way.
+TEST(MapState, CameraOfSizesWithoutLayers) {
+    constexpr int32_t kBig = 2147483647;
+    constexpr int32_t kSpan = 256 * TLcfgCharacter::kCellLimit;  // the widest map's scroll range
+    const struct {
+        int32_t w, h;
+        uint8_t scrollType;
+        int32_t setX, setY, x, y;
+        bool loopsX, loopsY;
+    } cases[] = {
+        {kBig, kBig, 0, 4000, 3000, 4000, 3000, false, false},
+        {kBig, kBig, 0, kBig, kBig, kSpan - 5120, kSpan - 3840, false, false},
+        {kBig, kBig, 3, -256, -16, kSpan - 256, kSpan - 16, true, true},
+        {-7, -7, 3, 5, 5, -5120, -3840, false, false},  // no cells: placed as a narrow map
+        {0, 15, 2, 5, 5, -5120, 0, false, false},
+        {20, 0, 1, 5, 5, 0, -3840, false, false},
+    };
+    for (const auto& c : cases) {
+        auto test = World("camerasizes", 20, 15);
+        TLcfMap& unit = test->game().map();
+        unit.width = c.w;
+        unit.height = c.h;
+        unit.SetScrollType(c.scrollType);
+        TLcfgMap& map = test->game().state().map;
+        map.SetScrollX(c.setX);
+        map.SetScrollY(c.setY);
+        EXPECT_EQ(map.scrollX, c.x) << c.w << " " << c.setX;
+        EXPECT_EQ(map.scrollY, c.y) << c.h << " " << c.setY;
+        EXPECT_EQ(map.LoopsX(), c.loopsX) << c.w;
+        EXPECT_EQ(map.LoopsY(), c.loopsY) << c.h;
     }
 }
 
@@ -148,6 +184,60 @@ TEST(MapState, PanoramaFollowsTheCamera) {
     map.ScrollLeft(512);
     EXPECT_EQ(panorama.panoramaX, before - 512);
     EXPECT_EQ((before - panorama.panoramaX) / 32, 16);
+}
+
+// A teleport on the same map from (2, 2) to (12, 20) of a 40 by 30 map scrolls the camera from
+// (0, 0) to (768, 3328); a looping panorama moves by that, a fixed one is placed by the camera.
+TEST(MapState, PanoramaFollowsATeleportOnTheSameMap) {
+    const struct {
+        bool loop;
+        int32_t x, y;
+    } cases[] = {
+        {true, 100 + 768, 200 + 3328},
+        {false, 320 * 768 * 2 / 320, 240 * 3328 * 2 / 240},
+    };
+    for (const auto& c : cases) {
+        auto test = World("panoramateleport", 40, 30);
+        TLcfMap& unit = test->game().map();
+        unit.panoramaEnabled = 1;
+        unit.panoramaLoopX = unit.panoramaLoopY = c.loop ? 1 : 0;
+        TLcfgPanorama& panorama = test->game().state().panorama;
+        panorama.panoramaWidth = 640;
+        panorama.panoramaHeight = 480;
+        panorama.panoramaX = 100;
+        panorama.panoramaY = 200;
+        TLcfgParty& party = test->game().state().party;
+        party.SetPosition(party.mapId, 12, 20);
+        EXPECT_EQ(test->game().state().map.scrollX, 768);
+        EXPECT_EQ(test->game().state().map.scrollY, 3328);
+        EXPECT_EQ(panorama.panoramaX, c.x) << c.loop;
+        EXPECT_EQ(panorama.panoramaY, c.y) << c.loop;
+    }
+}
+
+// A panorama cell of grey (128, 128, 128) drawn on boards of each brightness: dark while the
+// screen is faded out, lit toward white while it flashes.
+TEST(MapState, PanoramaCellsTakeTheBoardsBrightness) {
+    const struct {
+        int brightness;
+        uint16_t color;
+    } cases[] = {{0, 0x0000}, {50, 0x4208}, {100, 0x8410}, {150, 0xBDF7}, {200, 0xFFFF}};
+    for (const auto& c : cases) {
+        auto test = World("panoramabright", 20, 15);
+        test->game().map().panoramaEnabled = 1;
+        TLcfgPanorama& panorama = test->game().state().panorama;
+        panorama.panoramaWidth = panorama.panoramaHeight = 16;
+        panorama.sheet = TVeloraSheet(32, 32);
+        panorama.sheet.SetPaletteEntry(1, 128, 128, 128);
+        panorama.sheet.FillRect({0, 0, 32, 32}, 1);
+        panorama.sheet.RecomputeColors();
+        TVeloraBoard board(16, 16);
+        board.Clear(0x1234);
+        board.SetBrightness(c.brightness);
+        panorama.DrawCell(board, 0, 0, 0, 0);
+        EXPECT_EQ(board.Row(0)[0], c.color) << c.brightness;
+        EXPECT_EQ(board.Row(15)[15], c.color) << c.brightness;
+    }
 }
 
 TEST(MapState, FarOffPositionsFromTheFilesStayBounded) {
