@@ -76,20 +76,29 @@ TEST(InputScript, HeldKeysByFrame) {
         "10 down\n"
         "\n"
         "20 decision,shift\r\n"
-        "30 -\n");
+        "  # an indented comment\n"
+        "30 - # release everything\n"
+        "40 up#a comment without a space\n");
     EXPECT_FALSE(script.KeysAt(9).Any());
     EXPECT_TRUE(script.KeysAt(10).Has(TKey::Down));
     EXPECT_TRUE(script.KeysAt(19).Has(TKey::Down));
     EXPECT_TRUE(script.KeysAt(20).Has(TKey::Enter));
     EXPECT_TRUE(script.KeysAt(25).Has(TKey::Shift));
     EXPECT_FALSE(script.KeysAt(25).Has(TKey::Down));
-    EXPECT_FALSE(script.KeysAt(1000).Any());
+    EXPECT_FALSE(script.KeysAt(30).Any());
+    EXPECT_TRUE(script.KeysAt(40).Has(TKey::Up));
+    EXPECT_TRUE(script.KeysAt(1000).Has(TKey::Up));
 }
 
 TEST(InputScript, MalformedLinesAreRefusedWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"10 down\nx up\n", "line 2"}, {"10 jump\n", "line 1"},   {"10\n", "line 1"},
-        {"10 up\n5 down\n", "line 2"}, {"1 up down\n", "line 1"}, {"-1 up\n", "line 1"},
+        {"10 down\nx up\n", "line 2"},
+        {"10 jump\n", "line 1"},
+        {"10\n", "line 1"},
+        {"10 up\n5 down\n", "line 2"},
+        {"1 up down\n", "line 1"},
+        {"-1 up\n", "line 1"},
+        {"10 # no keys before the comment\n", "line 1"},
     };
     for (const auto& [text, where] : cases) {
         try {
