@@ -45,6 +45,9 @@ std::string GameFolderFault(const std::string& folder) {
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
         return "Game folder cannot be read: " + folder + " (" + ec.message() + ")";
     }
+    // The folder carries a trailing separator, through which a file does not exist.
+    if (!isFolder && fs::exists(fs::path(folder).parent_path(), ec))
+        return "Game folder is a file, not a folder: " + folder;
     if (!isFolder) return "Game folder not found: " + folder;
     fs::directory_iterator listing(folder, ec);
     if (ec) return "Game folder cannot be read: " + folder + " (" + ec.message() + ")";

@@ -70,6 +70,16 @@ if(NOT resets EQUAL 2 OR NOT frameCount LESS 60)
   message(FATAL_ERROR "F12 did not reset: ${state}")
 endif()
 
+# A game folder given as a file: said to be no folder.
+expect_status(1 --headless --game game/ZAN_RT.ldb --frames 10)
+if(NOT last_err MATCHES "zanplay: Game folder is a file, not a folder: .*game/ZAN_RT.ldb")
+  message(FATAL_ERROR "a file taken as the game folder: ${last_err}")
+endif()
+expect_status(1 --headless --game no-such-folder --frames 10)
+if(NOT last_err MATCHES "zanplay: Game folder not found: .*no-such-folder")
+  message(FATAL_ERROR "a missing game folder: ${last_err}")
+endif()
+
 # Missing and damaged data files: the system's messages, status 1.
 file(MAKE_DIRECTORY ${WORK}/nodata)
 file(WRITE ${WORK}/nodata/ZAN_RT.ini "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=NoData\n")
@@ -110,7 +120,7 @@ file(COPY ${DEMO}/ZAN_RT.ldb ${DEMO}/ZAN_RT.lmt DESTINATION ${WORK}/bare)
 set(ENV{ZANPLAY_RTP} "")
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 expect_status(1 --headless --game bare --frames 10)
-if(NOT last_err MATCHES "RunTime Package not found")
+if(NOT last_err MATCHES "RunTime Package not found. Install Pakset.exe")
   message(FATAL_ERROR "no runtime package message: ${last_err}")
 endif()
 
