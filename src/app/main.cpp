@@ -110,6 +110,11 @@ int Main(const std::vector<std::string>& args) {
     }
     if (!IsFullPackage(env.gameFolder) && env.runtimePackageFolder.empty()) {
         platform->ShowMessage("Vendrix", "RunTime Package not found. Install Pakset.exe");
+        // The fixed text names an installer of another platform; say what works here.
+        std::cerr << "zanplay: give the runtime package folder with --rtp DIR, $ZANPLAY_RTP or "
+                     "RuntimePackagePath in "
+                  << TUserSettings::DefaultPath()
+                  << "; a game that needs none says FullPackageFlag=1 in its ZAN_RT.ini\n";
         return 1;
     }
 

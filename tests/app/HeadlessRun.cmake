@@ -123,6 +123,13 @@ expect_status(1 --headless --game bare --frames 10)
 if(NOT last_err MATCHES "RunTime Package not found. Install Pakset.exe")
   message(FATAL_ERROR "no runtime package message: ${last_err}")
 endif()
+# The fixed text names another platform's installer: a second line says what works here.
+foreach(way "--rtp DIR" "\\$ZANPLAY_RTP" "RuntimePackagePath in ${WORK}/config/zanplay/settings.ini"
+            "FullPackageFlag=1")
+  if(NOT last_err MATCHES "\nzanplay: [^\n]*${way}")
+    message(FATAL_ERROR "the runtime package message does not name ${way}: ${last_err}")
+  endif()
+endforeach()
 
 # Text services are checked at start: an unknown code page, a font file that is not there.
 expect_status(1 --headless --game game --frames 10 --encoding 4242)
