@@ -21,7 +21,7 @@ namespace {
 using namespace zan;
 namespace fs = std::filesystem;
 
-// SIGINT or SIGTERM in a headless run: the next frame wait ends the run, so the files are finished.
+// SIGINT or SIGTERM: the next frame wait ends the run, so the files are finished.
 std::atomic<int> gStopSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
@@ -122,12 +122,11 @@ int Main(const std::vector<std::string>& args) {
     TRunControl control(form.draw(), headless, cl, std::move(script));
     control.onTimePassed = [&form](std::uint64_t ms) { form.AdvanceAudio(ms); };
     control.stateDump = [&form] { return form.StateDump(); };
-    if (headless) {
-        // A window run gets these as a close request from SDL.
-        control.stopSignal = &gStopSignal;
-        std::signal(SIGINT, OnStopSignal);
-        std::signal(SIGTERM, OnStopSignal);
-    }
+    // Window and headless runs alike: these replace SDL's handlers, which would make a signal a
+    // closed window and the run end with status 0.
+    control.stopSignal = &gStopSignal;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     int status = form.Run();
     if (const int signal = gStopSignal.load(); signal != 0) return 128 + signal;
     if (status == 0) {

@@ -215,3 +215,26 @@ expect_run(1 ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
 if(NOT last_err MATCHES "zanplay: (no display|Display Error)")
   message(FATAL_ERROR "no message without a display: ${last_err}")
 endif()
+
+# SIGINT and SIGTERM end a window run as they end a headless one: 128 plus the signal, with the
+# state dump written.
+foreach(case "INT|130" "TERM|143")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 signal)
+  list(GET case 1 expected)
+  foreach(mode "--headless" "Window")
+    file(REMOVE ${WORK}/signal.json)
+    if(mode STREQUAL "--headless")
+      set(run "${ZANPLAY} --headless --game game --dump-state signal.json")
+    else()
+      set(run "${ZANPLAY} --game game --dump-state signal.json x y Window")
+    endif()
+    file(WRITE ${WORK}/signal.sh
+         "${run} &\nplayer=$!\nsleep 2\nkill -${signal} $player\nwait $player\n")
+    expect_run(${expected} ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+               ASAN_OPTIONS=detect_leaks=0 sh signal.sh)
+    if(NOT EXISTS ${WORK}/signal.json)
+      message(FATAL_ERROR "SIG${signal} in a ${mode} run: no state dump")
+    endif()
+  endforeach()
+endforeach()
