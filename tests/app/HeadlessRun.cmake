@@ -229,8 +229,11 @@ foreach(case "INT|130" "TERM|143")
     else()
       set(run "${ZANPLAY} --game game --dump-state signal.json x y Window")
     endif()
+    # A run the signal does not end is killed after 10 seconds (status 137).
     file(WRITE ${WORK}/signal.sh
-         "${run} &\nplayer=$!\nsleep 2\nkill -${signal} $player\nwait $player\n")
+         "${run} &\nplayer=$!\nsleep 2\nkill -${signal} $player\n"
+         "i=0\nwhile kill -0 $player 2>/dev/null && [ $i -lt 50 ]; do sleep 0.2; i=$((i+1)); done\n"
+         "kill -KILL $player 2>/dev/null\nwait $player\n")
     expect_run(${expected} ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
                ASAN_OPTIONS=detect_leaks=0 sh signal.sh)
     if(NOT EXISTS ${WORK}/signal.json)
