@@ -148,7 +148,20 @@ foreach(way "--rtp DIR" "\\$ZANPLAY_RTP" "RuntimePackagePath in ${WORK}/config/z
 endforeach()
 
 # Text services are checked at start: an unknown code page, a font file that is not there.
-expect_status(1 --headless --game game --frames 10 --encoding 4242)
+# An unknown code page is a bad command line; a known one may be named or numbered.
+expect_status(2 --headless --game game --frames 10 --encoding 4242)
+if(NOT last_err MATCHES "unknown code page '4242'")
+  message(FATAL_ERROR "no message for an unknown code page: ${last_err}")
+endif()
+expect_status(0 --headless --game game --frames 10 --encoding CP1251)
+file(MAKE_DIRECTORY ${WORK}/config/zanplay)
+file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nEncoding=CP1251\n")
+expect_status(0 --headless --game game --frames 10)
+file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nEncoding=Cyrillic\n")
+expect_status(1 --headless --game game --frames 10)
+if(NOT last_err MATCHES "settings.ini: unknown code page 'Cyrillic'")
+  message(FATAL_ERROR "no message for an unknown code page in the settings: ${last_err}")
+endif()
 file(MAKE_DIRECTORY ${WORK}/config/zanplay)
 file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nHalfWidthFont=${WORK}/no-such-font.pcf\n")
 expect_status(1 --headless --game game --frames 10)
