@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <iostream>
 #include <new>
 
 #include "LogoPictures.h"
@@ -15,6 +16,7 @@
 #include "core/TIniFile.h"
 #include "core/TOutputFile.h"
 #include "core/VeloraExceptions.h"
+#include "data/EDataErrors.h"
 #include "data/TLcfDataBase.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraResources.h"
@@ -295,6 +297,9 @@ int TFormLcfGameMain::Run() {
         // A file the command line asked for, not a fault of the game.
         platform_.ShowMessage("zanplay", e.what());
         status = 1;
+    } catch (const EStreamReadError& e) {
+        if (!e.file.empty()) std::cerr << "zanplay: " << e.what() << " in " << e.file << '\n';
+        status = ReportError(e.what());
     } catch (const std::bad_alloc&) {
         status = ReportError("Out of memory");
     } catch (const std::exception& e) {

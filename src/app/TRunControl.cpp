@@ -20,6 +20,7 @@ TRunControl::TRunControl(TVeloraDraw& draw, THeadlessPlatform* headless,
     for (const TFrameFile& dump : commandLine.dumpsAt) pending_.push_back({dump, true});
     draw_.onFrameWait = [this](long number) { BeforeWait(number); };
     draw_.afterFrameWait = [this](long number) { AfterWait(number); };
+    draw_.stopRequested = [this] { return stopSignal && stopSignal->load() != 0; };
 }
 
 void TRunControl::CheckOutputFiles(const TCommandLine& commandLine) {
@@ -51,7 +52,6 @@ void TRunControl::AfterWait(long number) {
     if (onTimePassed && now > lastTime_) onTimePassed(now - lastTime_);
     lastTime_ = now;
     if (frames_ && number >= *frames_) throw EVeloraDrawAbort();
-    if (stopSignal && stopSignal->load() != 0) throw EVeloraDrawAbort();
 }
 
 std::vector<std::string> TRunControl::Unwritten() const {

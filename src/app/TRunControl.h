@@ -30,7 +30,8 @@ public:
     std::function<void(std::uint64_t)> onTimePassed;
     // The state dump's text, for --dump-state-at.
     std::function<std::string()> stateDump;
-    // When it holds a nonzero signal number, the next frame wait ends the run as --frames does.
+    // When it holds a nonzero signal number, the next message pump (in a frame wait) ends the run
+    // as a closed window does.
     const std::atomic<int>* stopSignal = nullptr;
 
     // After the run: one message for each file due at a frame wait the run never reached.

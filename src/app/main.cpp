@@ -21,7 +21,7 @@ namespace {
 using namespace zan;
 namespace fs = std::filesystem;
 
-// SIGINT or SIGTERM in a headless run: the next frame wait ends the run, so the files are finished.
+// SIGINT or SIGTERM: the next frame wait ends the run, so the files are finished.
 std::atomic<int> gStopSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
@@ -45,6 +45,9 @@ std::string GameFolderFault(const std::string& folder) {
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
         return "Game folder cannot be read: " + folder + " (" + ec.message() + ")";
     }
+    // The folder carries a trailing separator, through which a file does not exist.
+    if (!isFolder && fs::exists(fs::path(folder).parent_path(), ec))
+        return "Game folder is a file, not a folder: " + folder;
     if (!isFolder) return "Game folder not found: " + folder;
     fs::directory_iterator listing(folder, ec);
     if (ec) return "Game folder cannot be read: " + folder + " (" + ec.message() + ")";
@@ -107,6 +110,11 @@ int Main(const std::vector<std::string>& args) {
     }
     if (!IsFullPackage(env.gameFolder) && env.runtimePackageFolder.empty()) {
         platform->ShowMessage("Vendrix", "RunTime Package not found. Install Pakset.exe");
+        // The fixed text names an installer of another platform; say what works here.
+        std::cerr << "zanplay: give the runtime package folder with --rtp DIR, $ZANPLAY_RTP or "
+                     "RuntimePackagePath in "
+                  << TUserSettings::DefaultPath()
+                  << "; a game that needs none says FullPackageFlag=1 in its ZAN_RT.ini\n";
         return 1;
     }
 
@@ -114,12 +122,11 @@ int Main(const std::vector<std::string>& args) {
     TRunControl control(form.draw(), headless, cl, std::move(script));
     control.onTimePassed = [&form](std::uint64_t ms) { form.AdvanceAudio(ms); };
     control.stateDump = [&form] { return form.StateDump(); };
-    if (headless) {
-        // A window run gets these as a close request from SDL.
-        control.stopSignal = &gStopSignal;
-        std::signal(SIGINT, OnStopSignal);
-        std::signal(SIGTERM, OnStopSignal);
-    }
+    // Window and headless runs alike: these replace SDL's handlers, which would make a signal a
+    // closed window and the run end with status 0.
+    control.stopSignal = &gStopSignal;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     int status = form.Run();
     if (const int signal = gStopSignal.load(); signal != 0) return 128 + signal;
     if (status == 0) {

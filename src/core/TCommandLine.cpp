@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/TInputScript.h"
+#include "platform/CodePageName.h"
 
 namespace zan {
 namespace {
@@ -102,7 +103,10 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--audio-out") {
             cl.audioOut = value();
         } else if (arg == "--encoding") {
-            cl.encoding = ParseNumber<int>(arg, value(), 1);
+            const std::string& name = value();
+            cl.encoding = ParseCodePage(name);
+            if (!cl.encoding)
+                throw ECommandLineError(UnknownCodePageText(name) + " for --encoding");
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             throw ECommandLineError("unknown option " + arg);
         } else if (position < cl.words.size()) {
@@ -128,7 +132,7 @@ std::string TCommandLine::Usage() {
            "  --game DIR             the game folder (default: the current directory)\n"
            "  --rtp DIR              the runtime package folder\n"
            "  --soundfont FILE       a General MIDI soundfont for the music\n"
-           "  --encoding CP          the game's code page (932, 1251, 1252, ...)\n"
+           "  --encoding CP          the game's code page (932, 1251 or CP1251, 1252, ...)\n"
            "  --headless             no window and no audio device; a virtual clock\n"
            "  --frames N             end with status 0 after N frame waits\n"
            "  --input FILE           headless: held keys by frame, lines 'FRAME KEY,KEY,...' or\n"

@@ -47,9 +47,10 @@ TInputScript TInputScript::Parse(const std::string& text) {
     while (std::getline(in, raw)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::istringstream fields(raw);
+        // "#" starts a comment wherever it stands, after the keys too.
+        std::istringstream fields(raw.substr(0, raw.find('#')));
         std::string frameText, buttons, extra;
-        if (!(fields >> frameText) || frameText[0] == '#') continue;
+        if (!(fields >> frameText)) continue;
         if (!(fields >> buttons)) Fail(number, "expected 'FRAME BUTTONS'");
         if (fields >> extra) Fail(number, "unexpected '" + extra + "'");
         TLine line;

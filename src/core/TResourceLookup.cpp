@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "core/AsciiCase.h"
 #include "core/TIniFile.h"
@@ -77,6 +78,12 @@ std::string TResourceLookup::FindResourceFile(const std::string& name, const std
             const std::string found = Resolve(*root, folder + "\\" + name + "." + extension);
             if (!found.empty()) return found;
         }
+    }
+    // A picture that is not found draws as nothing, so a game's messages may vanish without a
+    // hint: say once which one. "(OFF)" names no file.
+    if (name != "(OFF)" && saidMissing_.insert(folder + "\\" + name).second) {
+        std::cerr << "zanplay: " << folder << "/" << (convert_ ? convert_(name) : name)
+                  << " was not found in the game folder or the runtime package\n";
     }
     return name;
 }

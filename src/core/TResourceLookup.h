@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +33,8 @@ public:
         convert_ = std::move(convert);
     }
 
-    // The path of the first candidate that exists, else the bare name unchanged.
+    // The path of the first candidate that exists, else the bare name unchanged (and the first
+    // time for this name, a line on stderr).
     std::string FindResourceFile(const std::string& name, const std::string& folder,
                                  const TExtensionList& extensions);
     // The real path of `relative` (components separated by '\' or '/', any case) under `root`;
@@ -59,6 +61,7 @@ private:
     std::string runtimePackageFolder_;
     std::function<std::string(std::string_view)> convert_;
     std::unordered_map<std::string, TIndex> indexes_;
+    std::set<std::string> saidMissing_;  // folder "\\" name
 };
 
 // The game's settings file "ZAN_RT.ini", found whatever the case of its name.

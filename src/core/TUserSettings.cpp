@@ -2,6 +2,7 @@
 #include "core/TUserSettings.h"
 
 #include "core/TIniFile.h"
+#include "platform/CodePageName.h"
 #include "platform/TFileSystem.h"
 
 namespace zan {
@@ -15,8 +16,10 @@ TUserSettings TUserSettings::Load(const std::string& path) {
     const std::string section = "zanplay";
     TUserSettings s;
     s.runtimePackagePath = ini.ReadString(section, "RuntimePackagePath", "");
-    if (const long cp = ini.ReadInteger(section, "Encoding", 0); cp > 0) {
-        s.encoding = static_cast<int>(cp);
+    if (const std::string name = ini.ReadString(section, "Encoding", ""); !name.empty()) {
+        s.encoding = ParseCodePage(name);
+        if (!s.encoding)
+            throw ESettingsError(path + ": " + UnknownCodePageText(name) + " for Encoding");
     }
     s.soundFont = ini.ReadString(section, "SoundFont", "");
     s.halfWidthFont = ini.ReadString(section, "HalfWidthFont", "");

@@ -3,9 +3,16 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace zan {
+
+// A settings file with a value that cannot be used; the message names the file and the key.
+class ESettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct TUserSettings {
     std::string runtimePackagePath;  // "RuntimePackagePath"
@@ -16,7 +23,7 @@ struct TUserSettings {
     std::string minchoFont;
 
     static std::string DefaultPath();
-    // A missing file gives the defaults.
+    // A missing file gives the defaults. Raises ESettingsError for an unknown code page.
     static TUserSettings Load(const std::string& path);
 };
 

@@ -60,7 +60,7 @@ void TVeloraDraw::PumpMessages() {
             RaiseReset();
         }
     }
-    if (terminating_) throw EVeloraDrawAbort();
+    if (terminating_ || (stopRequested && stopRequested())) throw EVeloraDrawAbort();
 }
 
 void TVeloraDraw::RaiseReset() {

@@ -55,6 +55,9 @@ public:
     // Called at the start of every frame wait with its number (counted from 1), and at its end.
     std::function<void(long)> onFrameWait;
     std::function<void(long)> afterFrameWait;
+    // Asked at every message pump: true ends the run as a closed window does (a stop signal),
+    // also while the game stands still behind another program.
+    std::function<bool()> stopRequested;
 
 private:
     IPlatform& platform_;

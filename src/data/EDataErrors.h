@@ -10,7 +10,22 @@ namespace zan {
 class EStreamReadError : public std::runtime_error {
 public:
     EStreamReadError() : std::runtime_error("Stream read error") {}
+
+    // The file being read, when known: the message stays the fixed text, the player names the
+    // file beside it on stderr.
+    std::string file;
 };
+
+// Runs read, naming path in a stream read error it raises that names no file yet.
+template <typename Read>
+void ReadNamingFile(const std::string& path, Read&& read) {
+    try {
+        read();
+    } catch (EStreamReadError& e) {
+        if (e.file.empty()) e.file = path;
+        throw;
+    }
+}
 
 // A file that cannot be opened or read.
 class EFileOpenError : public std::runtime_error {

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "data/EDataErrors.h"
+
 namespace zan {
 
 TLcfDataBase::TLcfDataBase() {
@@ -192,7 +194,7 @@ void TLcfDataBase::LoadFromFile(const std::string& path) {
     std::string bytes = ReadWholeFile(path);
     TReadStream stream(bytes);
     try {
-        Parse(stream);
+        ReadNamingFile(path, [&] { Parse(stream); });
     } catch (...) {
         // A failed read must not make the next read of this file count as unchanged.
         fileSize = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "data/EDataErrors.h"
 #include "data/TLcfDataBase.h"
 
 namespace zan {
@@ -28,7 +29,7 @@ void TLcfBaseMapUnit::LoadFromFile(const std::string& path) {
     Reset();
     std::string bytes = ReadWholeFile(path);
     TReadStream stream(bytes);
-    Parse(stream);
+    ReadNamingFile(path, [&] { Parse(stream); });
 }
 
 void TLcfBaseMapUnit::SaveToFile(const std::string& path) {

@@ -1,6 +1,8 @@
 // Chunks of map tree entries and the start positions, and the map tree file.
 #include "data/TLcfMapTree.h"
 
+#include "data/EDataErrors.h"
+
 namespace zan {
 
 void TLcfMapTreeItem::DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool) {
@@ -124,7 +126,7 @@ void TLcfMapTree::Parse(TReadStream& stream) {
 void TLcfMapTree::LoadFromFile(const std::string& path) {
     std::string bytes = ReadWholeFile(path);
     TReadStream stream(bytes);
-    Parse(stream);
+    ReadNamingFile(path, [&] { Parse(stream); });
 }
 
 void TLcfMapTree::Write(TWriteStream& stream) {

@@ -202,7 +202,7 @@ bool TLcfgSaveData::Load(int slot) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     const std::string bytes = ReadWholeFile(path);
-    LoadFromBytes(bytes);
+    ReadNamingFile(path, [&] { LoadFromBytes(bytes); });
     return true;
 }
 

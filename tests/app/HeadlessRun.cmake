@@ -70,6 +70,16 @@ if(NOT resets EQUAL 2 OR NOT frameCount LESS 60)
   message(FATAL_ERROR "F12 did not reset: ${state}")
 endif()
 
+# A game folder given as a file: said to be no folder.
+expect_status(1 --headless --game game/ZAN_RT.ldb --frames 10)
+if(NOT last_err MATCHES "zanplay: Game folder is a file, not a folder: .*game/ZAN_RT.ldb")
+  message(FATAL_ERROR "a file taken as the game folder: ${last_err}")
+endif()
+expect_status(1 --headless --game no-such-folder --frames 10)
+if(NOT last_err MATCHES "zanplay: Game folder not found: .*no-such-folder")
+  message(FATAL_ERROR "a missing game folder: ${last_err}")
+endif()
+
 # Missing and damaged data files: the system's messages, status 1.
 file(MAKE_DIRECTORY ${WORK}/nodata)
 file(WRITE ${WORK}/nodata/ZAN_RT.ini "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=NoData\n")
@@ -84,14 +94,30 @@ if(NOT last_err MATCHES "NoData: Cannot open file .*ZAN_RT.lmt")
 endif()
 file(WRITE ${WORK}/nodata/ZAN_RT.lmt "\x0aNotAMapTree")
 expect_status(1 --headless --game nodata --frames 10)
-if(NOT last_err MATCHES "NoData: Stream read error")
-  message(FATAL_ERROR "no message for the damaged map tree: ${last_err}")
+if(NOT last_err MATCHES "NoData: Stream read error\n" OR
+   NOT last_err MATCHES "zanplay: Stream read error in [^\n]*/nodata/ZAN_RT.lmt\n")
+  message(FATAL_ERROR "no message naming the damaged map tree: ${last_err}")
 endif()
 file(COPY ${DEMO}/ZAN_RT.lmt DESTINATION ${WORK}/nodata)
 file(WRITE ${WORK}/nodata/ZAN_RT.ldb "")
 expect_status(1 --headless --game nodata --frames 10)
-if(NOT last_err MATCHES "NoData: Stream read error")
-  message(FATAL_ERROR "no message for the empty database: ${last_err}")
+if(NOT last_err MATCHES "NoData: Stream read error\n" OR
+   NOT last_err MATCHES "zanplay: Stream read error in [^\n]*/nodata/ZAN_RT.ldb\n")
+  message(FATAL_ERROR "no message naming the empty database: ${last_err}")
+endif()
+# A damaged map unit, read when a new game starts on it.
+file(COPY ${DEMO}/ZAN_RT.ldb DESTINATION ${WORK}/nodata)
+file(WRITE ${WORK}/nodata/Map0001.lmu "\x0aNotAMapUnit")
+# (decision pressed again and again: the title's logos take their time)
+set(presses "")
+foreach(frame 100 200 300 400 500 600)
+  math(EXPR release "${frame} + 2")
+  string(APPEND presses "${frame} decision\n${release} -\n")
+endforeach()
+file(WRITE ${WORK}/newgame.txt "${presses}")
+expect_status(1 --headless --game nodata --frames 700 --input newgame.txt)
+if(NOT last_err MATCHES "zanplay: Stream read error in [^\n]*/nodata/Map0001.lmu\n")
+  message(FATAL_ERROR "no message naming the damaged map unit: ${last_err}")
 endif()
 
 # Bad command lines and scripts: status 2.
@@ -110,12 +136,32 @@ file(COPY ${DEMO}/ZAN_RT.ldb ${DEMO}/ZAN_RT.lmt DESTINATION ${WORK}/bare)
 set(ENV{ZANPLAY_RTP} "")
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 expect_status(1 --headless --game bare --frames 10)
-if(NOT last_err MATCHES "RunTime Package not found")
+if(NOT last_err MATCHES "RunTime Package not found. Install Pakset.exe")
   message(FATAL_ERROR "no runtime package message: ${last_err}")
 endif()
+# The fixed text names another platform's installer: a second line says what works here.
+foreach(way "--rtp DIR" "\\$ZANPLAY_RTP" "RuntimePackagePath in ${WORK}/config/zanplay/settings.ini"
+            "FullPackageFlag=1")
+  if(NOT last_err MATCHES "\nzanplay: [^\n]*${way}")
+    message(FATAL_ERROR "the runtime package message does not name ${way}: ${last_err}")
+  endif()
+endforeach()
 
 # Text services are checked at start: an unknown code page, a font file that is not there.
-expect_status(1 --headless --game game --frames 10 --encoding 4242)
+# An unknown code page is a bad command line; a known one may be named or numbered.
+expect_status(2 --headless --game game --frames 10 --encoding 4242)
+if(NOT last_err MATCHES "unknown code page '4242'")
+  message(FATAL_ERROR "no message for an unknown code page: ${last_err}")
+endif()
+expect_status(0 --headless --game game --frames 10 --encoding CP1251)
+file(MAKE_DIRECTORY ${WORK}/config/zanplay)
+file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nEncoding=CP1251\n")
+expect_status(0 --headless --game game --frames 10)
+file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nEncoding=Cyrillic\n")
+expect_status(1 --headless --game game --frames 10)
+if(NOT last_err MATCHES "settings.ini: unknown code page 'Cyrillic'")
+  message(FATAL_ERROR "no message for an unknown code page in the settings: ${last_err}")
+endif()
 file(MAKE_DIRECTORY ${WORK}/config/zanplay)
 file(WRITE ${WORK}/config/zanplay/settings.ini "[zanplay]\nHalfWidthFont=${WORK}/no-such-font.pcf\n")
 expect_status(1 --headless --game game --frames 10)
@@ -198,3 +244,29 @@ expect_run(1 ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
 if(NOT last_err MATCHES "zanplay: (no display|Display Error)")
   message(FATAL_ERROR "no message without a display: ${last_err}")
 endif()
+
+# SIGINT and SIGTERM end a window run as they end a headless one: 128 plus the signal, with the
+# state dump written.
+foreach(case "INT|130" "TERM|143")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 signal)
+  list(GET case 1 expected)
+  foreach(mode "--headless" "Window")
+    file(REMOVE ${WORK}/signal.json)
+    if(mode STREQUAL "--headless")
+      set(run "${ZANPLAY} --headless --game game --dump-state signal.json")
+    else()
+      set(run "${ZANPLAY} --game game --dump-state signal.json x y Window")
+    endif()
+    # A run the signal does not end is killed after 10 seconds (status 137).
+    file(WRITE ${WORK}/signal.sh
+         "${run} &\nplayer=$!\nsleep 2\nkill -${signal} $player\n"
+         "i=0\nwhile kill -0 $player 2>/dev/null && [ $i -lt 50 ]; do sleep 0.2; i=$((i+1)); done\n"
+         "kill -KILL $player 2>/dev/null\nwait $player\n")
+    expect_run(${expected} ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+               ASAN_OPTIONS=detect_leaks=0 sh signal.sh)
+    if(NOT EXISTS ${WORK}/signal.json)
+      message(FATAL_ERROR "SIG${signal} in a ${mode} run: no state dump")
+    endif()
+  endforeach()
+endforeach()

@@ -39,6 +39,11 @@ protected:
             fs::copy_file(fs::path(ZAN_DEMO_GAME) / file, game / file,
                           fs::copy_options::overwrite_existing);
         }
+        // The resources a new game names at start, so that none is said to be missing.
+        for (const char* resources : {"System", "Sound", "FaceSet"}) {
+            fs::copy(fs::path(ZAN_DEMO_GAME) / resources, game / resources,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
         std::ofstream(game / "ZAN_RT.ini") << "[ZAN_RT]\nFullPackageFlag=1\nGameTitle=Probe\n";
     }
 

@@ -144,6 +144,20 @@ TEST(TFluidMidiSynthTest, ASettingThatNamesNoFileIsSaidWhenAnotherSoundFontPlays
         << said;
 }
 
+TEST(TFluidMidiSynthTest, ASettingThatNamesNoSoundFontIsSaidWhenAnotherSoundFontPlays) {
+    if (FindSoundFont("").empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const std::string notOne = (test::TestFolder() / "notes.sf2").string();
+    test::WriteFile(notOne, "these are notes, not a soundfont");
+    testing::internal::CaptureStderr();
+    const auto synth = CreateFluidMidiSynth(48000, notOne);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(synth, nullptr);
+    EXPECT_NE(said.find("the soundfont " + notOne + " is not a soundfont; MIDI plays with " +
+                        FindSoundFont("")),
+              std::string::npos)
+        << said;
+}
+
 TEST(TFluidMidiSynthTest, SoundFontSearchPrefersTheSetting) {
     auto dir = test::TestFolder();
     test::WriteFile(dir / "mine.sf2", "x");

@@ -1,8 +1,16 @@
-// The command line's positional words and options, and input scripts.
+// The command line's positional words and options, code page names, the settings file's code
+// page, and input scripts.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/TCommandLine.h"
 #include "core/TInputScript.h"
+#include "core/TUserSettings.h"
+#include "platform/CodePageName.h"
 
 namespace zan {
 namespace {
@@ -64,10 +72,71 @@ TEST(CommandLine, Refusals) {
         {"--headless", "--dump-state-at", "11:m.json", "--frames", "10"},
         {"--input", "keys.txt"},
         {"--audio-out", "a.wav"},
+        // code pages the player does not know
+        {"--encoding", "12345"},
+        {"--encoding", "CP"},
+        {"--encoding", "Shift_JIS"},
     };
     for (const auto& args : bad) {
         EXPECT_THROW(TCommandLine::Parse(args), ECommandLineError) << args[0];
     }
+}
+
+TEST(CommandLine, EncodingTakesCodePageNamesAndNumbers) {
+    EXPECT_EQ(TCommandLine::Parse({"--encoding", "CP1251"}).encoding, 1251);
+    EXPECT_EQ(TCommandLine::Parse({"--encoding", "932"}).encoding, 932);
+    try {
+        TCommandLine::Parse({"--encoding", "12345"});
+        ADD_FAILURE();
+    } catch (const ECommandLineError& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown code page '12345'"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(CodePageName, NamesAndNumbersOfKnownCodePages) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"1251", 1251},
+        {"CP1251", 1251},
+        {"cp932", 932},
+        {"Windows-1252", 1252},
+        {"874", 874},
+        {"CP1258", 1258},
+        {"12345", std::nullopt},
+        {"CP1259", std::nullopt},
+        {"", std::nullopt},
+        {"CP", std::nullopt},
+        {"1251x", std::nullopt},
+        {"+1251", std::nullopt},
+        {"-1251", std::nullopt},
+        {" 1251", std::nullopt},
+        {"CP 1251", std::nullopt},
+        {"UTF-8", std::nullopt},
+        {"windows1251", std::nullopt},
+        {"0", std::nullopt},
+    };
+    for (const auto& [name, number] : cases) EXPECT_EQ(ParseCodePage(name), number) << name;
+}
+
+TEST(UserSettings, EncodingTakesCodePageNamesAndRefusesOthers) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zan-settings-" + std::to_string(::getpid()));
+    const auto load = [&](const std::string& text) {
+        std::ofstream(path) << "[zanplay]\n" << text;
+        return TUserSettings::Load(path.string());
+    };
+    EXPECT_EQ(load("Encoding=CP1251\n").encoding, 1251);
+    EXPECT_EQ(load("Encoding=936\n").encoding, 936);
+    EXPECT_EQ(load("SoundFont=x\n").encoding, std::nullopt);
+    try {
+        load("Encoding=Cyrillic\n");
+        ADD_FAILURE();
+    } catch (const ESettingsError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("unknown code page 'Cyrillic'"), std::string::npos) << message;
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(InputScript, HeldKeysByFrame) {
@@ -76,20 +145,29 @@ TEST(InputScript, HeldKeysByFrame) {
         "10 down\n"
         "\n"
         "20 decision,shift\r\n"
-        "30 -\n");
+        "  # an indented comment\n"
+        "30 - # release everything\n"
+        "40 up#a comment without a space\n");
     EXPECT_FALSE(script.KeysAt(9).Any());
     EXPECT_TRUE(script.KeysAt(10).Has(TKey::Down));
     EXPECT_TRUE(script.KeysAt(19).Has(TKey::Down));
     EXPECT_TRUE(script.KeysAt(20).Has(TKey::Enter));
     EXPECT_TRUE(script.KeysAt(25).Has(TKey::Shift));
     EXPECT_FALSE(script.KeysAt(25).Has(TKey::Down));
-    EXPECT_FALSE(script.KeysAt(1000).Any());
+    EXPECT_FALSE(script.KeysAt(30).Any());
+    EXPECT_TRUE(script.KeysAt(40).Has(TKey::Up));
+    EXPECT_TRUE(script.KeysAt(1000).Has(TKey::Up));
 }
 
 TEST(InputScript, MalformedLinesAreRefusedWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"10 down\nx up\n", "line 2"}, {"10 jump\n", "line 1"},   {"10\n", "line 1"},
-        {"10 up\n5 down\n", "line 2"}, {"1 up down\n", "line 1"}, {"-1 up\n", "line 1"},
+        {"10 down\nx up\n", "line 2"},
+        {"10 jump\n", "line 1"},
+        {"10\n", "line 1"},
+        {"10 up\n5 down\n", "line 2"},
+        {"1 up down\n", "line 1"},
+        {"-1 up\n", "line 1"},
+        {"10 # no keys before the comment\n", "line 1"},
     };
     for (const auto& [text, where] : cases) {
         try {

@@ -70,6 +70,20 @@ TEST_F(ResourceLookupTest, FindsByFolderAndExtensionOrder) {
     EXPECT_EQ(lookup.FindResourceFile("", "Title", kPictureExtensions), "");
 }
 
+TEST_F(ResourceLookupTest, AMissingResourceIsSaidOnceOnStderr) {
+    TResourceLookup lookup = Lookup();
+    testing::internal::CaptureStderr();
+    lookup.FindResourceFile("Gone", "System", kPictureExtensions);
+    lookup.FindResourceFile("Gone", "System", kPictureExtensions);
+    lookup.FindResourceFile("HERO", "CharSet", kPictureExtensions);  // found: nothing said
+    lookup.FindResourceFile("(OFF)", "Music", kMusicExtensions);     // no music: nothing said
+    lookup.FindResourceFile("", "FaceSet", kPictureExtensions);
+    lookup.FindResourceFile("Gone", "CharSet", kPictureExtensions);  // another folder
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zanplay: System/Gone was not found in the game folder or the runtime package\n"
+              "zanplay: CharSet/Gone was not found in the game folder or the runtime package\n");
+}
+
 TEST_F(ResourceLookupTest, RefusesAbsoluteAndDrivePaths) {
     TResourceLookup lookup = Lookup();
     EXPECT_EQ(lookup.Resolve(game.string() + "/", (root / "secret.png").string()), "");

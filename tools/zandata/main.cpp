@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "PictureCommand.h"
 #include "data/StreamUtils.h"
 #include "data/json/TJsonTextCodec.h"
+#include "platform/CodePageName.h"
 
 namespace zan {
 
@@ -20,19 +23,24 @@ const char* kUsage =
     "  build JSON OUT [--encoding CP]  write the binary file of a JSON document\n"
     "  picture IN OUT.png              convert an XYZ, PNG or BMP picture to PNG\n"
     "\n"
-    "Texts are converted from the game's code page CP (default 1252; 932, 1251, ... or any\n"
-    "iconv name). A byte the code page cannot convert exactly is written as the escape\n"
+    "Texts are converted from the game's code page CP (default 1252; 932, 1251 or CP1251,\n"
+    "...: the player's code pages). A byte the code page cannot convert exactly is written as the "
+    "escape\n"
     "\\udcXX (XX its value in hex), which build turns back into that byte, so every text\n"
     "round-trips unchanged.\n";
 
-// Splits off "--encoding CP"; the rest are positional.
+// Splits off "--encoding CP" as the iconv name of its code page; the rest are positional. Raises
+// std::runtime_error for a code page the player does not know.
 bool SplitArgs(const std::vector<std::string>& args, std::vector<std::string>& positional,
                std::string& encoding) {
-    encoding = "1252";
+    encoding = "CP1252";
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--encoding") {
             if (i + 1 >= args.size()) return false;
-            encoding = args[++i];
+            const std::string& name = args[++i];
+            const std::optional<int> number = ParseCodePage(name);
+            if (!number) throw std::runtime_error("zandata: " + UnknownCodePageText(name));
+            encoding = "CP" + std::to_string(*number);
         } else {
             positional.push_back(args[i]);
         }

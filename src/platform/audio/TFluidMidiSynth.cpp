@@ -3,11 +3,13 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace zan {
 
@@ -91,28 +93,33 @@ private:
 
 }  // namespace
 
-std::string FindSoundFont(const std::string& configured) {
-    if (IsFile(configured)) return configured;
-    if (const char* env = std::getenv("ZANPLAY_SOUNDFONT"); env && IsFile(env)) return env;
+std::vector<std::string> SoundFontCandidates(const std::string& configured) {
+    std::vector<std::string> found;
+    const auto add = [&found](const std::string& path) {
+        if (IsFile(path) && std::find(found.begin(), found.end(), path) == found.end())
+            found.push_back(path);
+    };
+    add(configured);
+    if (const char* env = std::getenv("ZANPLAY_SOUNDFONT")) add(env);
     for (const char* path :
          {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
           "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
           "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/soundfonts/default.sf2"}) {
-        if (IsFile(path)) return path;
+        add(path);
     }
-    return {};
+    return found;
+}
+
+std::string FindSoundFont(const std::string& configured) {
+    const std::vector<std::string> found = SoundFontCandidates(configured);
+    return found.empty() ? std::string() : found.front();
 }
 
 std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::string& soundfont) {
-    std::string path = FindSoundFont(soundfont);
-    if (path.empty()) {
+    const std::vector<std::string> candidates = SoundFontCandidates(soundfont);
+    if (candidates.empty()) {
         SayOnce("no General MIDI soundfont found (set ZANPLAY_SOUNDFONT); MIDI music is silent");
         return nullptr;
-    }
-    // A setting that names no file is a mistake worth a word, not a reason for silence.
-    if (!soundfont.empty() && path != soundfont) {
-        std::fprintf(stderr, "zanplay: the soundfont %s is not a file; MIDI plays with %s\n",
-                     soundfont.c_str(), path.c_str());
     }
     QuietFluidLog();
     fluid_settings_t* settings = new_fluid_settings();
@@ -126,11 +133,29 @@ std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::stri
         return nullptr;
     }
     auto result = std::make_unique<TFluidMidiSynth>(settings, synth);
-    if (fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
-        SayOnce("cannot load the soundfont " + path + "; MIDI music is silent");
-        return nullptr;
+    // A file that does not load is passed over as a missing one is, and said.
+    for (const std::string& path : candidates) {
+        if (fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
+            if (path != soundfont) {
+                std::fprintf(stderr, "zanplay: the soundfont %s is not a soundfont\n",
+                             path.c_str());
+            }
+            continue;
+        }
+        // A setting that names no usable soundfont is a mistake worth a word, not a reason
+        // for silence.
+        if (!soundfont.empty() && path != soundfont) {
+            std::fprintf(stderr, "zanplay: the soundfont %s is not %s; MIDI plays with %s\n",
+                         soundfont.c_str(), IsFile(soundfont) ? "a soundfont" : "a file",
+                         path.c_str());
+        }
+        return result;
     }
-    return result;
+    if (!soundfont.empty() && IsFile(soundfont)) {
+        std::fprintf(stderr, "zanplay: the soundfont %s is not a soundfont\n", soundfont.c_str());
+    }
+    SayOnce("no General MIDI soundfont could be loaded; MIDI music is silent");
+    return nullptr;
 }
 
 }  // namespace zan

@@ -12,8 +12,9 @@ namespace zan {
 // soundfonts Debian's packages install. Empty when there is none.
 std::string FindSoundFont(const std::string& configured);
 
-// A synth on the soundfont FindSoundFont chooses, or null (MIDI silent, said once on stderr)
-// when there is none or it cannot be loaded. A configured soundfont passed over is said too.
+// A synth on the first soundfont of FindSoundFont's order that loads, or null (MIDI silent, said
+// once on stderr) when none does. Each one passed over because it does not load is said, and so
+// is a configured soundfont passed over.
 std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::string& soundfont);
 
 }  // namespace zan
