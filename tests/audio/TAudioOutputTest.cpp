@@ -1,11 +1,16 @@
 // The outputs and the synth backend: headless timing, WAV capture, the live device, FluidSynth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "AudioFixtures.h"
 #include "audio/Melvox.h"
@@ -28,6 +33,20 @@ public:
     }
     std::size_t rendered = 0;
 };
+
+// This process's resident memory in bytes, as the kernel counts it.
+std::size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            std::size_t kib = 0;
+            std::istringstream(line.substr(6)) >> kib;
+            return kib * 1024;
+        }
+    }
+    return 0;
+}
 
 std::uint32_t U32At(const std::string& s, std::size_t at) {
     std::uint32_t v = 0;
@@ -130,6 +149,29 @@ TEST(TFluidMidiSynthTest, RendersAPieceWithTheSystemSoundFont) {
         melvox.Headless()->Advance(300);
         EXPECT_EQ(test::Rms(melvox.Headless()->Captured(), 0) > 1e-3, heard) << volume;
     }
+}
+
+// A General MIDI soundfont is mostly samples a piece never plays; a synth playing one instrument
+// holds a small part of it (well under half, even with the sanitizers' shadow memory). Only a
+// large soundfont tells the two apart.
+TEST(TFluidMidiSynthTest, HoldsOnlyTheSamplesOfWhatItPlays) {
+    const std::string found = FindSoundFont("");
+    if (found.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const std::uintmax_t size = std::filesystem::file_size(found);
+    if (size < 64u << 20) GTEST_SKIP() << found << " is too small to tell";
+    const std::size_t before = ResidentBytes();
+    ASSERT_GT(before, 0u);
+    const auto synth = CreateFluidMidiSynth(48000, "");
+    ASSERT_NE(synth, nullptr);
+    synth->Send(0xC0, 46, 0);
+    synth->Send(0x90, 60, 110);
+    std::vector<float> left(4800), right(4800);
+    synth->Render(left.data(), right.data(), left.size());
+    float loudest = 0;
+    for (float v : left) loudest = std::max(loudest, std::abs(v));
+    EXPECT_GT(loudest, 1e-3f);  // it does play
+    const std::size_t grown = ResidentBytes() - before;
+    EXPECT_LT(grown, size / 2) << found << " is " << size << " bytes";
 }
 
 TEST(TFluidMidiSynthTest, ASettingThatNamesNoFileIsSaidWhenAnotherSoundFontPlays) {

@@ -127,6 +127,10 @@ std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::stri
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     fluid_settings_setint(settings, "synth.polyphony", 128);
+    // A General MIDI soundfont is mostly samples no piece plays: load a preset's samples when a
+    // channel selects it and drop them when none does, instead of the whole file up front. The
+    // samples are the file's either way, so the sound is the same.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (!synth) {
         delete_fluid_settings(settings);
