@@ -92,7 +92,7 @@ void TLcfgMap::Reset() {
 }
 
 void TLcfgMap::LoadMap(bool reset) {
-    EndCellIndex();
+    DropCellIndex();
     if (reset) Reset();
     TLcfgSaveData& state = game_->state();
     TLcfgParty& party = state.party;
@@ -306,23 +306,47 @@ int32_t TLcfgMap::NextCharacterAt(int32_t x, int32_t y, int32_t after) const {
 }
 
 void TLcfgMap::BeginCellIndex() {
-    EndCellIndex();
+    indexLive_ = false;
     if (!game_) return;
-    indexedEvents_ = events.Count();
-    indexedLoad_ = loadCount;
-    indexedPartyMap_ = game_->state().party.mapId;
+    // The index of the last update is kept when the list is the same; places whose characters
+    // were moved since (by whatever means) are brought up to date.
     const int32_t n = CharacterCount();
-    indexed_.reserve(static_cast<size_t>(n));
+    bool same = !indexed_.empty() && events.Count() == indexedEvents_ &&
+                loadCount == indexedLoad_ && game_->state().party.mapId == indexedPartyMap_ &&
+                n == static_cast<int32_t>(indexed_.size());
+    for (int32_t i = 0; same && i < n; ++i) {
+        const TIndexedCharacter& entry = indexed_[static_cast<size_t>(i)];
+        same = CharacterAt(i) == entry.character && entry.character->mapId == entry.mapId;
+    }
+    if (!same) {
+        DropCellIndex();
+        indexedEvents_ = events.Count();
+        indexedLoad_ = loadCount;
+        indexedPartyMap_ = game_->state().party.mapId;
+        indexed_.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            TLcfgCharacter* c = CharacterAt(i);
+            indexed_.push_back({c, c->x, c->y, c->mapId});
+            placeOf_[c] = i;
+            cells_[CellKey(c->x, c->y)].push_back(i);  // places rise, so each cell stays sorted
+        }
+        indexLive_ = true;
+        return;
+    }
     for (int32_t i = 0; i < n; ++i) {
-        TLcfgCharacter* c = CharacterAt(i);
-        indexed_.push_back({c, c->x, c->y, c->mapId});
-        placeOf_[c] = i;
-        cells_[CellKey(c->x, c->y)].push_back(i);  // places rise, so each cell stays sorted
+        if (!MoveIndexEntry(i)) {
+            DropCellIndex();
+            return;
+        }
     }
     indexLive_ = true;
 }
 
 void TLcfgMap::EndCellIndex() {
+    indexLive_ = false;
+}
+
+void TLcfgMap::DropCellIndex() {
     indexLive_ = false;
     indexed_.clear();
     placeOf_.clear();
@@ -339,26 +363,28 @@ void TLcfgMap::CharacterMoved(const TLcfgCharacter& c) {
     const auto place = placeOf_.find(&c);
     if (place == placeOf_.end()) {
         // A character off the list that comes onto this map changes the list.
-        if (c.mapId == indexedPartyMap_) EndCellIndex();
+        if (c.mapId == indexedPartyMap_) DropCellIndex();
         return;
     }
-    TIndexedCharacter& entry = indexed_[static_cast<size_t>(place->second)];
-    if (c.mapId != entry.mapId) {
-        EndCellIndex();
-        return;
+    if (c.mapId != indexed_[static_cast<size_t>(place->second)].mapId ||
+        !MoveIndexEntry(place->second)) {
+        DropCellIndex();
     }
-    if (c.x == entry.x && c.y == entry.y) return;
+}
+
+bool TLcfgMap::MoveIndexEntry(int32_t place) {
+    TIndexedCharacter& entry = indexed_[static_cast<size_t>(place)];
+    const TLcfgCharacter& c = *entry.character;
+    if (c.x == entry.x && c.y == entry.y) return true;
     std::vector<int32_t>& from = cells_[CellKey(entry.x, entry.y)];
-    const auto old = std::find(from.begin(), from.end(), place->second);
-    if (old == from.end()) {
-        EndCellIndex();
-        return;
-    }
+    const auto old = std::find(from.begin(), from.end(), place);
+    if (old == from.end()) return false;
     from.erase(old);
     std::vector<int32_t>& to = cells_[CellKey(c.x, c.y)];
-    to.insert(std::upper_bound(to.begin(), to.end(), place->second), place->second);
+    to.insert(std::upper_bound(to.begin(), to.end(), place), place);
     entry.x = c.x;
     entry.y = c.y;
+    return true;
 }
 
 int32_t TLcfgMap::EncounterSteps() const {

@@ -76,7 +76,8 @@ public:
 
     // While the characters update, an index of them by cell spares every step a scan of the
     // whole list; moves report to it, and a change of the list (a map loaded, a vehicle coming
-    // or going) sets it aside until the next update. Outside an update the list is scanned.
+    // or going) sets it aside until the next update. Outside an update the list is scanned; the
+    // next update checks every place against its character before it trusts the index again.
     void BeginCellIndex();
     void EndCellIndex();
     void CharacterMoved(const TLcfgCharacter& c);
@@ -117,6 +118,9 @@ private:
         return (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
     }
     int32_t ScanNextCharacterAt(int32_t x, int32_t y, int32_t after) const;
+    void DropCellIndex();
+    // Brings the place's cell up to its character's; false when the index is not as it was kept.
+    bool MoveIndexEntry(int32_t place);
 
     TGameContext* game_ = nullptr;
     const TLcfChipSetItem* chipset_ = nullptr;

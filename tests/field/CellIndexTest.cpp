@@ -1,5 +1,6 @@
 // The index of characters by cell against a scan of the whole list, over a random walk of many
-// events: steps, jumps, teleports, erasing, vehicles coming and going and a change of map.
+// events: steps, jumps, teleports, erasing, vehicles coming and going, a change of map and
+// characters placed by hand between updates.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -129,7 +130,13 @@ TEST(CellIndex, FollowsARandomWalkOfManyEventsExactly) {
                 break;
             }
             case 7:
-                if (pick(20) == 0) {
+                if (pick(2) == 0) {
+                    // Between updates a character is placed by hand, as a test or a save may.
+                    map.EndCellIndex();
+                    c.x = pick(kW);
+                    c.y = pick(kH);
+                    map.BeginCellIndex();
+                } else if (pick(10) == 0) {
                     PlacePartyAt(game, state.party.mapId == 1 ? 2 : 1, pick(kW), pick(kH));
                     map.LoadMap(false);
                     throughSome();
