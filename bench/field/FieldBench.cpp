@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "TTestGame.h"
+#include "data/TLcfEvent.h"
+#include "data/TLcfMap.h"
 #include "field/FieldWorld.h"
+#include "field/TLcfgEventItem.h"
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
@@ -80,6 +83,39 @@ void BM_FieldUpdateHeavy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FieldUpdateHeavy)->Unit(benchmark::kMicrosecond);
+
+// The world's update alone with the heavy map's events copied up to the given count, spread
+// over the map: how the update grows with the number of wandering events.
+void BM_FieldUpdateWandering(benchmark::State& state) {
+    const int32_t count = static_cast<int32_t>(state.range(0));
+    TFieldRig rig(ZAN_HEAVY_GAME);
+    TGameContext& g = rig.game.game();
+    TLcfEvent& units = g.map().events;
+    const int32_t base = units.Count();
+    if (base != 200 || count < base) {
+        state.SkipWithError("the heavy map is missing or not what it should be");
+        return;
+    }
+    for (int32_t i = base; i < count; ++i) {
+        TLcfEventItem& copy = units.Append();
+        const int32_t id = copy.id;
+        copy.Assign(*units.ItemAt(i % base));
+        copy.id = id;
+        copy.x = (i * 37) % 100;
+        copy.y = (i * 61) % 100;
+        g.state().map.events.Add(id);
+    }
+    if (g.state().map.events.Count() != count) {
+        state.SkipWithError("the events were not added");
+        return;
+    }
+    for (auto _ : state) {
+        ++g.state().system.frameCount;
+        rig.field.Update();
+    }
+    state.counters["events"] = g.state().map.events.Count();
+}
+BENCHMARK(BM_FieldUpdateWandering)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_FieldDrawHeavy(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);

@@ -32,6 +32,11 @@ void UpdateFieldCharacters(TGameContext& game) {
         state.commonEvents.RunParallel(*state.commonEvents.ItemAt(i));
     }
     // Read afresh each time: a character's update may change maps and so the list.
+    struct TIndexScope {
+        explicit TIndexScope(TLcfgMap& m) : map(m) { map.BeginCellIndex(); }
+        ~TIndexScope() { map.EndCellIndex(); }
+        TLcfgMap& map;
+    } scope(map);
     for (int32_t i = 0; i < map.CharacterCount(); ++i) {
         if (TLcfgCharacter* c = map.CharacterAt(i)) c->FrameUpdate();
     }

@@ -236,9 +236,10 @@ bool TLcfgCharacter::CanPass(int32_t fromX, int32_t fromY, int32_t toX, int32_t 
     }
     toX = map.WrapX(toX);
     toY = map.WrapY(toY);
-    for (int32_t i = 0; i < map.CharacterCount(); ++i) {
+    for (int32_t i = map.NextCharacterAt(toX, toY, -1); i >= 0;
+         i = map.NextCharacterAt(toX, toY, i)) {
         TLcfgCharacter* other = map.CharacterAt(i);
-        if (other == this || other->x != toX || other->y != toY) continue;
+        if (other == this) continue;
         other->FrameUpdate();  // it may step away in this frame
         if (other->x == toX && other->y == toY && CollidesWith(*other, e)) return false;
     }
@@ -296,6 +297,7 @@ void TLcfgCharacter::Move(int32_t d) {
     x = map.WrapX(tx);
     y = map.WrapY(ty);
     moveRemaining = 256;
+    map.CharacterMoved(*this);
 }
 
 void TLcfgCharacter::AdvanceMovement(int32_t step) {
@@ -361,6 +363,7 @@ void TLcfgCharacter::SetPosition(int32_t map, int32_t newX, int32_t newY) {
     x = ClampCell(newX);
     y = ClampCell(newY);
     moveRemaining = 0;
+    if (Attached()) mapState().CharacterMoved(*this);
 }
 
 void TLcfgCharacter::FrameUpdate() {
@@ -474,6 +477,7 @@ void TLcfgCharacter::Jump(int32_t targetX, int32_t targetY) {
     moveRemaining = 256;
     x = map.WrapX(tx);
     y = map.WrapY(ty);
+    map.CharacterMoved(*this);
 }
 
 void TLcfgCharacter::StartForcedRoute(const TLcfMoveRoute& commands, int32_t frequency, bool repeat,

@@ -52,6 +52,7 @@ void TLcfgEventItem::Reset() {
     x = ClampCell(definition->x);
     y = ClampCell(definition->y);
     mapId = game().state().party.mapId;
+    mapState().CharacterMoved(*this);
     SelectPage();
 }
 

@@ -92,6 +92,7 @@ void TLcfgMap::Reset() {
 }
 
 void TLcfgMap::LoadMap(bool reset) {
+    DropCellIndex();
     if (reset) Reset();
     TLcfgSaveData& state = game_->state();
     TLcfgParty& party = state.party;
@@ -227,15 +228,24 @@ int32_t TLcfgMap::EventIdAt(int32_t x, int32_t y) const {
 int32_t TLcfgMap::PassageUpperTileAt(int32_t x, int32_t y, int32_t characterId) const {
     int32_t upper = UpperTileAt(x, y);
     const TLcfChipSetItem& chip = Chipset();
-    for (int32_t i = 0; i < events.Count(); ++i) {
-        const TLcfgEventItem* e = events.ItemAt(i);
+    const auto consider = [&](const TLcfgEventItem* e) {
         if (e->id == characterId || e->x != x || e->y != y || e->through || e->layer != 0 ||
             !e->spriteName.empty()) {
-            continue;
+            return;
         }
         const int32_t tile = 10000 + std::clamp(e->spriteIndex, 0, 143);
         if (!(chip.UpperPassageOf(tile) & TLcfChipSetItem::kStar)) upper = tile;
+    };
+    if (CellIndexInUse()) {
+        // Events come first in the list, so their places are their places in the event list.
+        const auto cell = cells_.find(CellKey(x, y));
+        if (cell == cells_.end()) return upper;
+        for (const int32_t i : cell->second) {
+            if (i < events.Count()) consider(events.ItemAt(i));
+        }
+        return upper;
     }
+    for (int32_t i = 0; i < events.Count(); ++i) consider(events.ItemAt(i));
     return upper;
 }
 
@@ -265,6 +275,7 @@ int32_t TLcfgMap::VehiclesOnMap(TLcfgCharacter** out) const {
 
 int32_t TLcfgMap::CharacterCount() const {
     if (!game_) return 0;
+    if (CellIndexInUse()) return static_cast<int32_t>(indexed_.size());
     TLcfgCharacter* vehicles[3];
     return events.Count() + 1 + VehiclesOnMap(vehicles);
 }
@@ -276,6 +287,104 @@ TLcfgCharacter* TLcfgMap::CharacterAt(int32_t i) const {
     TLcfgCharacter* vehicles[3];
     const int32_t n = VehiclesOnMap(vehicles);
     return i - 1 < n ? vehicles[i - 1] : nullptr;
+}
+
+int32_t TLcfgMap::ScanNextCharacterAt(int32_t x, int32_t y, int32_t after) const {
+    for (int32_t i = after + 1; i < CharacterCount(); ++i) {
+        const TLcfgCharacter* c = CharacterAt(i);
+        if (c && c->x == x && c->y == y) return i;
+    }
+    return -1;
+}
+
+int32_t TLcfgMap::NextCharacterAt(int32_t x, int32_t y, int32_t after) const {
+    if (!CellIndexInUse()) return ScanNextCharacterAt(x, y, after);
+    const auto cell = cells_.find(CellKey(x, y));
+    if (cell == cells_.end()) return -1;
+    const auto next = std::upper_bound(cell->second.begin(), cell->second.end(), after);
+    return next == cell->second.end() ? -1 : *next;
+}
+
+void TLcfgMap::BeginCellIndex() {
+    indexLive_ = false;
+    if (!game_) return;
+    // The index of the last update is kept when the list is the same; places whose characters
+    // were moved since (by whatever means) are brought up to date.
+    const int32_t n = CharacterCount();
+    bool same = !indexed_.empty() && events.Count() == indexedEvents_ &&
+                loadCount == indexedLoad_ && game_->state().party.mapId == indexedPartyMap_ &&
+                n == static_cast<int32_t>(indexed_.size());
+    for (int32_t i = 0; same && i < n; ++i) {
+        const TIndexedCharacter& entry = indexed_[static_cast<size_t>(i)];
+        same = CharacterAt(i) == entry.character && entry.character->mapId == entry.mapId;
+    }
+    if (!same) {
+        DropCellIndex();
+        indexedEvents_ = events.Count();
+        indexedLoad_ = loadCount;
+        indexedPartyMap_ = game_->state().party.mapId;
+        indexed_.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            TLcfgCharacter* c = CharacterAt(i);
+            indexed_.push_back({c, c->x, c->y, c->mapId});
+            placeOf_[c] = i;
+            cells_[CellKey(c->x, c->y)].push_back(i);  // places rise, so each cell stays sorted
+        }
+        indexLive_ = true;
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        if (!MoveIndexEntry(i)) {
+            DropCellIndex();
+            return;
+        }
+    }
+    indexLive_ = true;
+}
+
+void TLcfgMap::EndCellIndex() {
+    indexLive_ = false;
+}
+
+void TLcfgMap::DropCellIndex() {
+    indexLive_ = false;
+    indexed_.clear();
+    placeOf_.clear();
+    cells_.clear();
+}
+
+bool TLcfgMap::CellIndexInUse() const {
+    return indexLive_ && events.Count() == indexedEvents_ && loadCount == indexedLoad_ &&
+           game_->state().party.mapId == indexedPartyMap_;
+}
+
+void TLcfgMap::CharacterMoved(const TLcfgCharacter& c) {
+    if (!indexLive_) return;
+    const auto place = placeOf_.find(&c);
+    if (place == placeOf_.end()) {
+        // A character off the list that comes onto this map changes the list.
+        if (c.mapId == indexedPartyMap_) DropCellIndex();
+        return;
+    }
+    if (c.mapId != indexed_[static_cast<size_t>(place->second)].mapId ||
+        !MoveIndexEntry(place->second)) {
+        DropCellIndex();
+    }
+}
+
+bool TLcfgMap::MoveIndexEntry(int32_t place) {
+    TIndexedCharacter& entry = indexed_[static_cast<size_t>(place)];
+    const TLcfgCharacter& c = *entry.character;
+    if (c.x == entry.x && c.y == entry.y) return true;
+    std::vector<int32_t>& from = cells_[CellKey(entry.x, entry.y)];
+    const auto old = std::find(from.begin(), from.end(), place);
+    if (old == from.end()) return false;
+    from.erase(old);
+    std::vector<int32_t>& to = cells_[CellKey(c.x, c.y)];
+    to.insert(std::upper_bound(to.begin(), to.end(), place), place);
+    entry.x = c.x;
+    entry.y = c.y;
+    return true;
 }
 
 int32_t TLcfgMap::EncounterSteps() const {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "data/TCatalogBaseItem.h"
 #include "data/TLcfChipSet.h"
@@ -68,6 +70,18 @@ public:
     // Events in list order, then the party, then the vehicles on this map.
     int32_t CharacterCount() const;
     TLcfgCharacter* CharacterAt(int32_t i) const;
+    // The first character after list place `after` (-1 for the start) that stands on the cell,
+    // or -1; read afresh each call, as the one found may move others when it updates.
+    int32_t NextCharacterAt(int32_t x, int32_t y, int32_t after) const;
+
+    // While the characters update, an index of them by cell spares every step a scan of the
+    // whole list; moves report to it, and a change of the list (a map loaded, a vehicle coming
+    // or going) sets it aside until the next update. Outside an update the list is scanned; the
+    // next update checks every place against its character before it trusts the index again.
+    void BeginCellIndex();
+    void EndCellIndex();
+    void CharacterMoved(const TLcfgCharacter& c);
+    bool CellIndexInUse() const;
 
     int32_t EncounterSteps() const;
     void SetEncounterSteps(int32_t n) { encounterStepsOverride = n; }
@@ -96,8 +110,28 @@ private:
     int32_t VehiclesOnMap(TLcfgCharacter** out) const;
     void PanoramaFromCamera();
 
+    struct TIndexedCharacter {
+        TLcfgCharacter* character;
+        int32_t x, y, mapId;
+    };
+    static uint64_t CellKey(int32_t x, int32_t y) {
+        return (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
+    }
+    int32_t ScanNextCharacterAt(int32_t x, int32_t y, int32_t after) const;
+    void DropCellIndex();
+    // Brings the place's cell up to its character's; false when the index is not as it was kept.
+    bool MoveIndexEntry(int32_t place);
+
     TGameContext* game_ = nullptr;
     const TLcfChipSetItem* chipset_ = nullptr;
+    bool indexLive_ = false;
+    int32_t indexedEvents_ = 0;
+    int32_t indexedLoad_ = 0;
+    int32_t indexedPartyMap_ = 0;
+    std::vector<TIndexedCharacter> indexed_;
+    std::unordered_map<const TLcfgCharacter*, int32_t> placeOf_;
+    // List places of the characters on each cell, ascending.
+    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
 };
 
 // Passable wall shapes of wall-type autotiles (tile mod 50).

@@ -192,8 +192,11 @@ bool TLcfgParty::AnyCommonEventWantsAutoStart() {
 
 void TLcfgParty::StartOnOwnCell(int32_t trigger, bool byDecisionKey) {
     if (aboard && vehicle == 3) return;
-    const TLcfgEvent& events = mapState().events;
-    for (int32_t i = 0; i < events.Count(); ++i) {
+    TLcfgMap& map = mapState();
+    const TLcfgEvent& events = map.events;
+    // Events come first in the character list: their places are their places among the events.
+    for (int32_t i = map.NextCharacterAt(x, y, -1); i >= 0 && i < events.Count();
+         i = map.NextCharacterAt(x, y, i)) {
         TLcfgEventItem& e = *events.ItemAt(i);
         if (!e.active || !e.HasPage() || e.x != x || e.y != y || e.layer == 1 ||
             e.Trigger() != trigger) {
@@ -215,7 +218,8 @@ bool TLcfgParty::StartInFront(int32_t trigger, bool byDecisionKey) {
         cx = map.WrapX(cx);
         cy = map.WrapY(cy);
         bool started = false;
-        for (int32_t i = 0; i < events.Count(); ++i) {
+        for (int32_t i = map.NextCharacterAt(cx, cy, -1); i >= 0 && i < events.Count();
+             i = map.NextCharacterAt(cx, cy, i)) {
             TLcfgEventItem& e = *events.ItemAt(i);
             if (!e.active || !e.HasPage() || e.x != cx || e.y != cy || e.layer != 1 ||
                 e.Trigger() != trigger) {

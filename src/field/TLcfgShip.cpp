@@ -97,9 +97,10 @@ bool TLcfgShip::CanPass(int32_t, int32_t, int32_t toX, int32_t toY) {
     toX = map.WrapX(toX);
     toY = map.WrapY(toY);
     if (vehicleKind != 3) {
-        for (int32_t i = 0; i < map.CharacterCount(); ++i) {
+        for (int32_t i = map.NextCharacterAt(toX, toY, -1); i >= 0;
+             i = map.NextCharacterAt(toX, toY, i)) {
             TLcfgCharacter* other = map.CharacterAt(i);
-            if (other == this || other->x != toX || other->y != toY) continue;
+            if (other == this) continue;
             other->FrameUpdate();
             if (other->x == toX && other->y == toY && CollidesWith(*other, false)) return false;
         }
@@ -138,6 +139,7 @@ void TLcfgShip::FollowParty() {
     y = party.y;
     direction = party.direction;
     facing = party.facing;
+    mapState().CharacterMoved(*this);
     moveRemaining = party.moveRemaining;
     updatedThisFrame = 1;
     UpdateAnimation();
