@@ -186,7 +186,11 @@ void TAudioMixer::Apply(TMixCommand& command) {
 
 void TAudioMixer::MixMusic(float* stereo, std::size_t frames) {
     if (!music_) return;
-    music_->Render(scratch_.data(), frames, Speed(tempo_), synth_.get());
+    if (stereo) {
+        music_->Render(scratch_.data(), frames, Speed(tempo_), synth_.get());
+    } else {
+        music_->Skip(frames, Speed(tempo_));
+    }
     float volume = VolumeGain(volume_);
     float targetLeft = volume * BalanceGain(balance_, false);
     float targetRight = volume * BalanceGain(balance_, true);
@@ -199,16 +203,21 @@ void TAudioMixer::MixMusic(float* stereo, std::size_t frames) {
     float stepLeft = (targetLeft - musicLeft_) / static_cast<float>(frames);
     float stepRight = (targetRight - musicRight_) / static_cast<float>(frames);
     bool faded = false;
-    for (std::size_t i = 0; i < frames; ++i) {
-        fadeGain_ = std::clamp(fadeGain_ + fadeStep_, 0.0, 1.0);
-        auto fade = static_cast<float>(fadeGain_);
-        float left = musicLeft_ + stepLeft * static_cast<float>(i + 1);
-        float right = musicRight_ + stepRight * static_cast<float>(i + 1);
-        stereo[2 * i] += scratch_[2 * i] * left * fade;
-        stereo[2 * i + 1] += scratch_[2 * i + 1] * right * fade;
-        if (fadeStops_ && fadeGain_ <= 0) {
-            faded = true;
-            break;
+    // Unheard and no fade under way: the gain stays as it is, frame by frame.
+    if (stereo || fadeStep_ != 0) {
+        for (std::size_t i = 0; i < frames; ++i) {
+            fadeGain_ = std::clamp(fadeGain_ + fadeStep_, 0.0, 1.0);
+            if (stereo) {
+                auto fade = static_cast<float>(fadeGain_);
+                float left = musicLeft_ + stepLeft * static_cast<float>(i + 1);
+                float right = musicRight_ + stepRight * static_cast<float>(i + 1);
+                stereo[2 * i] += scratch_[2 * i] * left * fade;
+                stereo[2 * i + 1] += scratch_[2 * i + 1] * right * fade;
+            }
+            if (fadeStops_ && fadeGain_ <= 0) {
+                faded = true;
+                break;
+            }
         }
     }
     if (fadeGain_ >= 1 && fadeStep_ > 0) fadeStep_ = 0;
@@ -221,19 +230,27 @@ void TAudioMixer::MixSounds(float* stereo, std::size_t frames) {
     for (auto& v : sounds_) {
         if (!v.active) continue;
         bool wrapped = false;
-        if (!v.cursor.Mix(stereo, frames, v.speed, v.gainLeft, v.gainRight, false, wrapped)) {
+        bool on =
+            stereo ? v.cursor.Mix(stereo, frames, v.speed, v.gainLeft, v.gainRight, false, wrapped)
+                   : v.cursor.Skip(frames, v.speed, false, wrapped);
+        if (!on) {
             retired_.push_back({nullptr, v.cursor.Wave(), nullptr});
             v = TSoundVoice{};
         }
     }
 }
 
-void TAudioMixer::Render(float* stereo, std::size_t frames) {
+bool TAudioMixer::ApplyTaken() {
     TakePosted();
     bool holdMusic = holdLonePlay_ && !working_.empty() &&
                      std::holds_alternative<TMixPlayMusic>(working_.back());
     for (auto& c : working_) Apply(c);
     working_.clear();
+    return holdMusic;
+}
+
+void TAudioMixer::Render(float* stereo, std::size_t frames) {
+    bool holdMusic = ApplyTaken();
     std::fill_n(stereo, 2 * frames, 0.0f);
     for (std::size_t done = 0; done < frames;) {
         std::size_t n = std::min(frames - done, kBlockFrames);
@@ -242,6 +259,18 @@ void TAudioMixer::Render(float* stereo, std::size_t frames) {
         done += n;
     }
     Limit(stereo, frames);
+    Publish();
+}
+
+void TAudioMixer::Skip(std::size_t frames) {
+    bool holdMusic = ApplyTaken();
+    // The same blocks as Render, so the music's slices and the fades fall alike.
+    for (std::size_t done = 0; done < frames;) {
+        std::size_t n = std::min(frames - done, kBlockFrames);
+        if (!holdMusic) MixMusic(nullptr, n);
+        MixSounds(nullptr, n);
+        done += n;
+    }
     Publish();
 }
 

@@ -81,6 +81,8 @@ public:
 
     // Audio thread (or the headless clock).
     void Render(float* stereo, std::size_t frames) override;
+    // As Render, without the synth or any samples: music, fades and sounds move on the same.
+    void Skip(std::size_t frames) override;
 
     // Perceptual volume (0..100 to a gain), balance (0 left .. 50 centre .. 100 right) and tempo
     // (50..150 per cent) as the mixer applies them.
@@ -105,8 +107,11 @@ private:
     };
 
     void TakePosted();
+    // Takes and applies what was posted; true when the music waits one block (SetHoldLonePlay).
+    bool ApplyTaken();
     void Apply(TMixCommand& command);
     void EndMusic();
+    // With stereo null the music and sounds only move on.
     void MixMusic(float* stereo, std::size_t frames);
     void MixSounds(float* stereo, std::size_t frames);
     void Limit(float* stereo, std::size_t frames);

@@ -44,6 +44,15 @@ void TMidiMusicStream::Restart(TMidiSynth* synth) {
 }
 
 void TMidiMusicStream::Render(float* stereo, std::size_t frames, double speed, TMidiSynth* synth) {
+    Play(stereo, frames, speed, synth);
+}
+
+void TMidiMusicStream::Skip(std::size_t frames, double speed) {
+    Play(nullptr, frames, speed, nullptr);
+}
+
+void TMidiMusicStream::Play(float* stereo, std::size_t frames, double speed, TMidiSynth* synth) {
+    // The tick moves on slice by slice, as it always has, so a skipped run reads the same ticks.
     while (frames > 0) {
         std::size_t n = std::min(frames, kSliceFrames);
         Dispatch(synth);
@@ -51,17 +60,17 @@ void TMidiMusicStream::Render(float* stereo, std::size_t frames, double speed, T
             Restart(synth);
             Dispatch(synth);
         }
-        if (synth) {
+        if (stereo && synth) {
             synth->Render(left_.data(), right_.data(), n);
             for (std::size_t i = 0; i < n; ++i) {
                 stereo[2 * i] = left_[i];
                 stereo[2 * i + 1] = right_[i];
             }
-        } else {
+        } else if (stereo) {
             std::fill_n(stereo, 2 * n, 0.0f);
         }
         tickPos_ += n * file_.TicksPerSecond(tempo_) * speed / sampleRate_;
-        stereo += 2 * n;
+        if (stereo) stereo += 2 * n;
         frames -= n;
     }
 }
@@ -95,10 +104,32 @@ bool TWaveCursor::Mix(float* stereo, std::size_t frames, double speed, float gai
     return pos_ < count || repeat;
 }
 
+bool TWaveCursor::Skip(std::size_t frames, double speed, bool repeat, bool& wrapped) {
+    if (!wave_ || wave_->Frames() == 0) return false;
+    const std::size_t count = wave_->Frames();
+    const double step = step_ * speed;
+    // Frame by frame, as Mix steps, so the position and the wrap come out the same.
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (pos_ >= count) {
+            if (!repeat) return false;
+            pos_ = std::fmod(pos_, static_cast<double>(count));
+            wrapped = true;
+        }
+        pos_ += step;
+    }
+    return pos_ < count || repeat;
+}
+
 void TWaveMusicStream::Render(float* stereo, std::size_t frames, double speed, TMidiSynth*) {
     std::fill_n(stereo, 2 * frames, 0.0f);
     bool wrapped = false;
     cursor_.Mix(stereo, frames, speed, 1.0f, 1.0f, true, wrapped);
+    if (wrapped) looped_ = true;
+}
+
+void TWaveMusicStream::Skip(std::size_t frames, double speed) {
+    bool wrapped = false;
+    cursor_.Skip(frames, speed, true, wrapped);
     if (wrapped) looped_ = true;
 }
 

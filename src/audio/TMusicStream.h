@@ -19,6 +19,8 @@ public:
     // Writes the next frames (overwriting stereo) at speed 0.5..1.5 and starts over at the end.
     // synth may be null: the piece then runs on in silence.
     virtual void Render(float* stereo, std::size_t frames, double speed, TMidiSynth* synth) = 0;
+    // Moves on by frames exactly as Render would, touching no synth and writing nothing.
+    virtual void Skip(std::size_t frames, double speed) = 0;
 
     // Whether the piece has reached its end at least once.
     bool Looped() const { return looped_; }
@@ -33,9 +35,12 @@ public:
     TMidiMusicStream(TMidiFile file, int sampleRate);
 
     void Render(float* stereo, std::size_t frames, double speed, TMidiSynth* synth) override;
+    void Skip(std::size_t frames, double speed) override;
     std::uint32_t Tick() const override { return static_cast<std::uint32_t>(tickPos_); }
 
 private:
+    // Render's slices; stereo null: no samples.
+    void Play(float* stereo, std::size_t frames, double speed, TMidiSynth* synth);
     void Dispatch(TMidiSynth* synth);
     void Restart(TMidiSynth* synth);
 
@@ -57,6 +62,8 @@ public:
     // a repeating one wraps and sets wrapped.
     bool Mix(float* stereo, std::size_t frames, double speed, float gainLeft, float gainRight,
              bool repeat, bool& wrapped);
+    // Moves on as Mix would, adding nothing.
+    bool Skip(std::size_t frames, double speed, bool repeat, bool& wrapped);
     const std::shared_ptr<const TWaveData>& Wave() const { return wave_; }
 
 private:
@@ -71,6 +78,7 @@ public:
         : cursor_(std::move(wave), sampleRate) {}
 
     void Render(float* stereo, std::size_t frames, double speed, TMidiSynth* synth) override;
+    void Skip(std::size_t frames, double speed) override;
 
 private:
     TWaveCursor cursor_;

@@ -21,7 +21,8 @@
 namespace zan {
 namespace {
 
-// A source whose every frame is (0.5, -0.5) and that counts what it gave.
+// A source whose every frame is (0.5, -0.5) and that counts what it gave, and the blocks it was
+// asked for (skipped ones negative).
 class TSteadySource : public TAudioSource {
 public:
     void Render(float* stereo, std::size_t frames) override {
@@ -30,8 +31,15 @@ public:
             stereo[2 * i + 1] = -0.5f;
         }
         rendered += frames;
+        blocks.push_back(static_cast<long>(frames));
+    }
+    void Skip(std::size_t frames) override {
+        skipped += frames;
+        blocks.push_back(-static_cast<long>(frames));
     }
     std::size_t rendered = 0;
+    std::size_t skipped = 0;
+    std::vector<long> blocks;
 };
 
 // This process's resident memory in bytes, as the kernel counts it.
@@ -56,6 +64,7 @@ std::uint32_t U32At(const std::string& s, std::size_t at) {
 
 TEST(TNullAudioOutputTest, FramesFollowTheVirtualClockExactly) {
     TNullAudioOutput out(44100);
+    out.SetCapture(true);
     TSteadySource source;
     out.Start(source);
     for (int frame = 0; frame < 60; ++frame) out.Advance(1000.0 / 60);
@@ -63,6 +72,26 @@ TEST(TNullAudioOutputTest, FramesFollowTheVirtualClockExactly) {
     out.Stop();
     out.Advance(1000);
     EXPECT_EQ(source.rendered, 44100u);
+}
+
+// Frames nobody takes are skipped, never rendered, in the very blocks a render would use; a file
+// or a capture has them rendered.
+TEST(TNullAudioOutputTest, UnheardFramesAreSkippedInTheBlocksOfARender) {
+    const auto blocksOf = [](bool capture, bool file) {
+        TNullAudioOutput out(48000);
+        out.SetCapture(capture);
+        if (file) out.WriteTo((test::TestFolder() / "blocks.wav").string());
+        TSteadySource source;
+        out.Start(source);
+        for (int frame = 0; frame < 3; ++frame) out.Advance(1000.0 / 60);
+        out.Advance(50);  // 2400 frames: 1024, 1024, 352
+        return source.blocks;
+    };
+    const std::vector<long> rendered = {800, 800, 800, 1024, 1024, 352};
+    const std::vector<long> skipped = {-800, -800, -800, -1024, -1024, -352};
+    EXPECT_EQ(blocksOf(false, false), skipped);
+    EXPECT_EQ(blocksOf(true, false), rendered);
+    EXPECT_EQ(blocksOf(false, true), rendered);
 }
 
 TEST(TNullAudioOutputTest, WritesTheMixToAWavFile) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "AudioFixtures.h"
 
@@ -339,6 +340,115 @@ TEST(TMelvoxSynthTest, APreloadNotTakenIsDroppedAtRelease) {
     melvox.PreloadSynthFor(midi);
     MelvoxRelease(melvox);
     EXPECT_EQ(MelvoxGetMusicPlaying(melvox), 0);
+}
+
+// The tone synth, counting the frames it is asked to render.
+class TCountingSynth : public test::TToneSynth {
+public:
+    explicit TCountingSynth(std::shared_ptr<std::size_t> rendered)
+        : rendered_(std::move(rendered)) {}
+    void Render(float* left, float* right, std::size_t frames) override {
+        *rendered_ += frames;
+        TToneSynth::Render(left, right, frames);
+    }
+
+private:
+    std::shared_ptr<std::size_t> rendered_;
+};
+
+// Music nobody hears keeps the time it would keep if heard: the same run, captured and not, reads
+// the same playing, looping and tick at every frame, through tempo changes, speeds, loops and
+// fades, while only the heard one has the synth render.
+TEST(TMelvoxUnheardTest, KeepsTheStateOfAHeardRunFrameByFrame) {
+    const std::filesystem::path dir = test::TestFolder();
+    // 960 ticks a second to tick 600, then 1920 to the end at 1500: 0.625 + 0.46875 s.
+    const std::string midi = (dir / "tempo.mid").string();
+    test::WriteFile(midi, test::MidiBytes(0, 480,
+                                          {test::TMidiTrack()
+                                               .Tempo(0, 500000)
+                                               .Event(0, {0x90, 60, 100})
+                                               .Tempo(600, 250000)
+                                               .Event(0, {0x80, 60, 0})
+                                               .End(900)}));
+    const std::string wave = (dir / "piece.wav").string();
+    test::WriteFile(wave, test::ConstantWave(24000, 1, 12000, 8192));
+    const std::string sound = (dir / "sound.wav").string();
+    test::WriteFile(sound, test::ConstantWave(kRate, 2, 4800, 8192));
+
+    struct TRun {
+        std::shared_ptr<std::size_t> rendered = std::make_shared<std::size_t>(0);
+        std::unique_ptr<TMelvox> melvox;
+    };
+    const auto makeRun = [](bool heard) {
+        TRun run;
+        TMelvoxOptions options;
+        options.output = std::make_unique<TNullAudioOutput>(kRate);
+        options.synthFactory = [rendered = run.rendered](int) {
+            return std::make_unique<TCountingSynth>(rendered);
+        };
+        run.melvox = std::make_unique<TMelvox>(std::move(options));
+        MelvoxCreate(*run.melvox);
+        MelvoxInitMidi(*run.melvox);
+        MelvoxInitWave(*run.melvox);
+        run.melvox->Headless()->SetCapture(heard);
+        return run;
+    };
+    TRun heard = makeRun(true);
+    TRun unheard = makeRun(false);
+
+    struct TStep {
+        const char* what;
+        std::function<void(TMelvox&)> act;
+        int frames;
+    };
+    const std::vector<TStep> steps = {
+        {"MIDI", [&](TMelvox& m) { MelvoxPlayMusic(m, midi); }, 30},
+        {"faster", [](TMelvox& m) { MelvoxSetMusicSpeed(m, 150); }, 70},
+        {"fade out", [](TMelvox& m) { MelvoxFadeOutMusic(m, 300); }, 30},
+        {"wave fading in, a sound",
+         [&](TMelvox& m) {
+             MelvoxPlayMusic(m, wave);
+             MelvoxFadeInMusic(m, 200);
+             MelvoxPlaySoundEx(m, sound, 100, 100, 50);
+         },
+         45},
+        {"wave fades out", [](TMelvox& m) { MelvoxFadeOutMusic(m, 250); }, 20},
+        {"MIDI slow",
+         [&](TMelvox& m) {
+             MelvoxPlayMusic(m, midi);
+             MelvoxSetMusicSpeed(m, 50);
+         },
+         80},
+        {"stop", [](TMelvox& m) { MelvoxStopMusic(m); }, 5},
+    };
+    std::vector<int> ticksAfterStep, playingAfterStep, loopingAfterStep;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(*heard.melvox);
+        step.act(*unheard.melvox);
+        for (int frame = 0; frame < step.frames; ++frame) {
+            SCOPED_TRACE(frame);
+            heard.melvox->Headless()->Advance(1000.0 / 60);
+            unheard.melvox->Headless()->Advance(1000.0 / 60);
+            heard.melvox->Headless()->ClearCaptured();
+            ASSERT_EQ(MelvoxGetMusicPlaying(*unheard.melvox), MelvoxGetMusicPlaying(*heard.melvox));
+            ASSERT_EQ(MelvoxGetMusicLooping(*unheard.melvox), MelvoxGetMusicLooping(*heard.melvox));
+            ASSERT_EQ(MelvoxGetMidiTick(*unheard.melvox), MelvoxGetMidiTick(*heard.melvox));
+        }
+        ticksAfterStep.push_back(MelvoxGetMidiTick(*unheard.melvox));
+        playingAfterStep.push_back(MelvoxGetMusicPlaying(*unheard.melvox));
+        loopingAfterStep.push_back(MelvoxGetMusicLooping(*unheard.melvox));
+    }
+    // Worked by hand: 0.5 s at 960 ticks a second; at 1.5 times the speed the end (1500) comes
+    // some 24 frames later and the piece starts again; a 300 ms fade ends it within the 30
+    // frames; the 0.5 s wave has looped by 0.75 s and its fade ends it; at half speed tick 600
+    // comes after 75 frames and the last 5 at twice the rate make 80 more; a stop is silence.
+    EXPECT_NEAR(ticksAfterStep[0], 480, 2);
+    EXPECT_EQ(playingAfterStep, (std::vector<int>{1, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(loopingAfterStep, (std::vector<int>{0, 1, 0, 1, 0, 0, 0}));
+    EXPECT_NEAR(ticksAfterStep[5], 680, 2);
+    EXPECT_GT(*heard.rendered, 0u);
+    EXPECT_EQ(*unheard.rendered, 0u);
 }
 
 TEST_F(TMelvoxTest, PieceWithoutLengthRepeatsWithoutHanging) {

@@ -10,6 +10,9 @@ class TAudioSource {
 public:
     virtual ~TAudioSource() = default;
     virtual void Render(float* stereo, std::size_t frames) = 0;
+    // Moves on by frames exactly as Render would, producing no samples: for an output nobody
+    // hears, where only the state the game reads must keep time.
+    virtual void Skip(std::size_t frames) = 0;
 };
 
 class TAudioOutput {

@@ -1,4 +1,5 @@
-// The headless output: no device; audio is mixed only when the virtual clock advances.
+// The headless output: no device; audio is mixed only when the virtual clock advances, and only
+// when a file or a test takes it.
 #include "platform/audio/TNullAudioOutput.h"
 
 #include <algorithm>
@@ -22,9 +23,14 @@ void TNullAudioOutput::Advance(double milliseconds) {
 }
 
 void TNullAudioOutput::AdvanceFrames(std::size_t frames) {
+    // Nobody hears these frames: the source keeps time without making them. The blocks stay the
+    // same, so the source moves on exactly as it would if it rendered.
+    const bool unheard = !file_ && !capture_;
     while (frames > 0) {
         std::size_t n = std::min(frames, kBlockFrames);
-        if (source_) {
+        if (source_ && unheard) {
+            source_->Skip(n);
+        } else if (source_) {
             source_->Render(buffer_.data(), n);
         } else {
             std::fill_n(buffer_.begin(), n * 2, 0.0f);

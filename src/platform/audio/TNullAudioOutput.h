@@ -22,6 +22,7 @@ public:
 
     // Mixes exactly the frames that fall into the next milliseconds of virtual time (fractions
     // carry over, so 60 calls of 1000/60 ms make one second). Stopped: time passes in silence.
+    // Without a file or capture the source only keeps time (TAudioSource::Skip).
     void Advance(double milliseconds);
     void AdvanceFrames(std::size_t frames);
 
