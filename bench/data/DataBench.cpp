@@ -33,8 +33,8 @@ const std::string& RecordHeavyDataBase() {
     return bytes;
 }
 
-// Range 0: the tables in turn on one thread; 1: on a few threads at once, as Parse reads a
-// large file.
+// Range 0: the tables in turn on one thread; 1: as Parse reads a large file, on a few threads
+// at once when no table holds three quarters of the bytes (the 17.5 MB file is read in turn).
 void ParseDataBase(benchmark::State& state, const std::string& bytes) {
     Require(bytes.size() > 1000000, "database");
     const bool together = state.range(0) != 0;

@@ -1,8 +1,18 @@
-// One field frame (update and draw) on the heavy map, in µs per frame, beside a reference that
-// blits as many pixels with plain opaque blits; and the field frame of the demo game.
+// One field frame (update and draw) on the heavy map, in µs per frame, and its drawing alone,
+// beside a reference that does the frame's least work: the clears and blits the real frames
+// made, of the same count, places and sizes, as plain opaque blits. Both ratios are printed at
+// the end. And the field frame of the demo game.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "graphics/TVeloraBoard.h"
+#include "graphics/TVeloraSheet.h"
 
 #include "TTestGame.h"
 #include "data/TLcfEvent.h"
@@ -32,6 +42,24 @@ struct TFieldRig {
         field.Update();
         field.Draw();
     }
+    // The characters' cells, summed by weight: it changes when some of them move.
+    int64_t Cells() {
+        TLcfgMap& map = game.game().state().map;
+        int64_t sum = 0;
+        for (int32_t i = 0; i < map.CharacterCount(); ++i) {
+            const TLcfgCharacter* c = map.CharacterAt(i);
+            sum += (i + 1) * (c->x * 131LL + c->y);
+        }
+        return sum;
+    }
+    // What the drawing of one frame wrote.
+    TBoardWork DrawnWork() {
+        TBoardWork work;
+        game.game().board().LogWorkTo(&work);
+        field.Draw();
+        game.game().board().LogWorkTo(nullptr);
+        return work;
+    }
     int OnScreenCharacters() {
         TLcfgMap& map = game.game().state().map;
         int n = 0;
@@ -42,23 +70,33 @@ struct TFieldRig {
     TLcfFieldScene field{game.game()};
 };
 
-// The heavy game, checked once: a field frame on anything smaller measures nothing.
-TFieldRig* HeavyRig(benchmark::State& state) {
+// The heavy game, checked: a field frame on anything smaller measures nothing.
+TFieldRig* HeavyRig(benchmark::State&) {
     static std::unique_ptr<TFieldRig> rig;
     if (!rig) rig = std::make_unique<TFieldRig>(ZAN_HEAVY_GAME);
     TLcfgSaveData& save = rig->game.game().state();
-    if (save.map.Width() != 100 || save.map.Height() != 100 || save.map.events.Count() != 200 ||
-        !save.map.UsesPanorama()) {
-        state.SkipWithError("the heavy map is missing or not what it should be");
-        return nullptr;
-    }
+    Require(save.map.Width() == 100 && save.map.Height() == 100 && save.map.events.Count() == 200 &&
+                save.map.UsesPanorama(),
+            "the heavy map is missing or not what it should be");
     return rig.get();
+}
+
+// The drawing must have written a screen's worth at least, and the world must have moved (in
+// 64 frames or more: a step takes several frames).
+void RequireWork(TFieldRig& rig, const benchmark::State& state, int64_t cellsBefore, bool updated) {
+    const TBoardWork work = rig.DrawnWork();
+    int64_t pixels = work.filledPixels;
+    for (const TRect& r : work.blits) pixels += static_cast<int64_t>(r.Width()) * r.Height();
+    Require(work.blits.size() > 300 && pixels >= 320 * 240, "the frame drew nothing like a field");
+    if (updated && state.iterations() >= 64) {
+        Require(rig.Cells() != cellsBefore, "no character moved in the updates");
+    }
 }
 
 void BM_FieldFrameHeavy(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);
     if (!rig) return;
-    const int x0 = rig->game.game().state().party.x;
+    const int64_t cells = rig->Cells();
     int onScreen = 0;
     for (auto _ : state) {
         rig->Frame();
@@ -69,7 +107,7 @@ void BM_FieldFrameHeavy(benchmark::State& state) {
         benchmark::Counter(onScreen, benchmark::Counter::kAvgIterations);
     state.counters["frames_per_s"] =
         benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
-    benchmark::DoNotOptimize(x0);
+    RequireWork(*rig, state, cells, true);
 }
 BENCHMARK(BM_FieldFrameHeavy)->Unit(benchmark::kMicrosecond);
 
@@ -77,10 +115,12 @@ BENCHMARK(BM_FieldFrameHeavy)->Unit(benchmark::kMicrosecond);
 void BM_FieldUpdateHeavy(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);
     if (!rig) return;
+    const int64_t cells = rig->Cells();
     for (auto _ : state) {
         ++rig->game.game().state().system.frameCount;
         rig->field.Update();
     }
+    if (state.iterations() >= 64) Require(rig->Cells() != cells, "no character moved in updates");
 }
 BENCHMARK(BM_FieldUpdateHeavy)->Unit(benchmark::kMicrosecond);
 
@@ -125,43 +165,62 @@ void BM_FieldDrawHeavy(benchmark::State& state) {
         rig->field.Draw();
         benchmark::DoNotOptimize(rig->game.game().board().Pixels());
     }
+    RequireWork(*rig, state, 0, false);
 }
 BENCHMARK(BM_FieldDrawHeavy)->Unit(benchmark::kMicrosecond);
 
-// Opaque blits of as many pixels as the frame writes at least: both tile layers over the 22 by
-// 17 visible cells, and one 24 by 32 frame per character on screen.
+// The frame's least work: the clears and blits that a run of real frames wrote (logged on the
+// heavy map as it plays), replayed frame by frame as plain opaque blits of the same places and
+// sizes from an opaque sheet. No update: the least an update must do is nothing.
 void BM_OpaqueReference(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);
     if (!rig) return;
-    const int characters = rig->OnScreenCharacters();
+    constexpr int kFrames = 64;
+    std::vector<TBoardWork> frames;
+    for (int f = 0; f < kFrames; ++f) {
+        ++rig->game.game().state().system.frameCount;
+        rig->field.Update();
+        frames.push_back(rig->DrawnWork());
+    }
+    TVeloraBoard& board = rig->game.game().board();
+    const int64_t area = static_cast<int64_t>(board.width()) * board.height();
+    int64_t blits = 0, pixels = 0;
+    for (const TBoardWork& work : frames) {
+        Require(work.blits.size() > 300 && work.filledPixels == area,
+                "the logged frame cleared its board once and blitted a field");
+        blits += static_cast<int64_t>(work.blits.size());
+        pixels += work.filledPixels;
+        for (const TRect& r : work.blits) {
+            Require(r.Width() <= 480 && r.Height() <= 256, "a blit larger than the sheet");
+            pixels += static_cast<int64_t>(r.Width()) * r.Height();
+        }
+    }
     TVeloraSheet sheet(480, 256);
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 480; ++x) sheet.Row(y)[x] = static_cast<std::uint8_t>(x ^ y);
+        for (int x = 0; x < 480; ++x)
+            sheet.Row(y)[x] = static_cast<std::uint8_t>(1 + (x ^ y) % 255);
     for (int i = 0; i < 256; ++i) sheet.SetPaletteEntry(i, i, 255 - i, i / 2);
     sheet.RecomputeColors();
-    TVeloraBoard& board = rig->game.game().board();
+    int f = 0;
     for (auto _ : state) {
-        for (int layer = 0; layer < 2; ++layer)
-            for (int i = -1; i <= 15; ++i)
-                for (int j = -1; j <= 20; ++j)
-                    board.DrawSheet(16 * j + 5, 16 * i + 3, sheet,
-                                    RectOfSize(16 * (j & 7), 16 * (i & 7), 16, 16));
-        for (int c = 0; c < characters; ++c) {
-            board.DrawSheet((c * 37) % 300, (c * 53) % 210, sheet,
-                            RectOfSize(24 * (c % 8), 0, 24, 32));
+        const TBoardWork& work = frames[f];
+        board.Clear(0);
+        for (const TRect& r : work.blits) {
+            board.DrawSheet(r.left, r.top, sheet,
+                            RectOfSize((r.left & 255) % (481 - r.Width()),
+                                       (r.top & 255) % (257 - r.Height()), r.Width(), r.Height()));
         }
         benchmark::DoNotOptimize(board.Pixels());
+        f = f + 1 == kFrames ? 0 : f + 1;
     }
-    state.counters["characters"] = characters;
+    state.counters["blits_per_frame"] = static_cast<double>(blits) / kFrames;
+    state.counters["pixels_per_frame"] = static_cast<double>(pixels) / kFrames;
 }
 BENCHMARK(BM_OpaqueReference)->Unit(benchmark::kMicrosecond);
 
 void BM_FieldFrameDemo(benchmark::State& state) {
     static TFieldRig rig(ZAN_DEMO_GAME);
-    if (rig.game.game().state().map.Width() <= 0) {
-        state.SkipWithError("the demo game has no map");
-        return;
-    }
+    Require(rig.game.game().state().map.Width() > 0, "the demo game has no map");
     for (auto _ : state) {
         rig.Frame();
         benchmark::DoNotOptimize(rig.game.game().board().Pixels());
@@ -171,7 +230,40 @@ void BM_FieldFrameDemo(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrameDemo)->Unit(benchmark::kMicrosecond);
 
+// Keeps each benchmark's real time per iteration (the median when repeated) to print the
+// ratios of the heavy frame and of its drawing to the reference.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (single || median) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        const auto reference = times.find("BM_OpaqueReference");
+        if (reference == times.end()) return;
+        for (const char* name : {"BM_FieldFrameHeavy", "BM_FieldDrawHeavy"}) {
+            const auto t = times.find(name);
+            if (t == times.end()) continue;
+            std::printf("%s / BM_OpaqueReference = %.2fx\n", name, t->second / reference->second);
+        }
+    }
+    std::map<std::string, double> times;
+};
+
 }  // namespace
 }  // namespace zan
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    zan::TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -160,6 +160,17 @@ bool TLcfDataBase::ParseTablesTogether(TReadStream& stream) {
         stream.Seek(begin);
         return false;
     }
+    // The reading takes as long as its largest table at least: one of three quarters of the
+    // tables' bytes or more leaves the other threads too little to pay for starting them.
+    uint64_t total = 0, largest = 0;
+    for (const TSpan& span : spans) {
+        total += span.chunk.length;
+        largest = std::max<uint64_t>(largest, span.chunk.length);
+    }
+    if (4 * largest >= 3 * total) {
+        stream.Seek(begin);
+        return false;
+    }
     if (!ReadSpansAtOnce(std::move(spans), stream, threads)) {
         ResetTables();
         stream.Seek(begin);

@@ -76,9 +76,10 @@ public:
 
 private:
     void ResetTables();
-    // The tables on a few threads when the data is large, every top-level chunk whole and
-    // each table in it once; false, with the stream where it was, when it does not apply or
-    // a table fails (the tables are then reset, for the reading in turn to start over).
+    // The tables on a few threads when the data is large, every top-level chunk whole, each
+    // table in it once and none of them three quarters of the tables' bytes; false, with the stream
+    // where it was, when it does not apply or a table fails (the tables are then reset, for the
+    // reading in turn to start over).
     bool ParseTablesTogether(TReadStream& stream);
 };
 

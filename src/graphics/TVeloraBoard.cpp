@@ -25,6 +25,7 @@ void TVeloraBoard::SetSize(int w, int h) {
 }
 
 void TVeloraBoard::Clear(std::uint16_t color) {
+    if (work_) work_->filledPixels += static_cast<std::int64_t>(pixels_.size());
     std::fill(pixels_.begin(), pixels_.end(), color);
 }
 
@@ -41,6 +42,7 @@ void TVeloraBoard::FillRect(const TRect& rect, std::uint32_t color) {
     const int x0 = std::max(rect.left, 0), x1 = std::min(rect.right, width_);
     const int y0 = std::max(rect.top, 0), y1 = std::min(rect.bottom, height_);
     if (x0 >= x1) return;
+    if (work_ && y0 < y1) work_->filledPixels += static_cast<std::int64_t>(x1 - x0) * (y1 - y0);
     for (int y = y0; y < y1; ++y) std::fill(Row(y) + x0, Row(y) + x1, value);
 }
 
@@ -60,12 +62,21 @@ void TVeloraBoard::CopyFromBoard(int x, int y, const TRect& sourceRect,
 void TVeloraBoard::DrawSheet(int x, int y, TVeloraSheet& sheet, const TRect& sourceRect) {
     sheet.MatchBrightness(brightness_);
     BlitSheet(View(), sheet.View(), x, y, sourceRect);
+    TBlitArea a;
+    if (work_ && ClipBlit(sheet.width(), sheet.height(), width_, height_, sourceRect, x, y, a)) {
+        work_->blits.push_back(RectOfSize(a.dx, a.dy, a.w, a.h));
+    }
 }
 
 void TVeloraBoard::DrawSheetStretched(const TRect& destRect, TVeloraSheet& sheet,
                                       const TRect& sourceRect) {
     sheet.MatchBrightness(brightness_);
     BlitSheetStretched(View(), sheet.View(), destRect, sourceRect);
+    if (work_) {
+        const TRect d{std::max(destRect.left, 0), std::max(destRect.top, 0),
+                      std::min(destRect.right, width_), std::min(destRect.bottom, height_)};
+        if (d.left < d.right && d.top < d.bottom) work_->blits.push_back(d);
+    }
 }
 
 void TVeloraBoard::DrawSheetZoomed(double centerX, double centerY, TVeloraSheet& sheet,

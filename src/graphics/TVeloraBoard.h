@@ -11,6 +11,13 @@ namespace zan {
 
 class TVeloraSheet;
 
+// What a board's drawing wrote while it was logged: the destination of each plain or stretched
+// sheet blit after clipping, and the pixels cleared or filled.
+struct TBoardWork {
+    std::vector<TRect> blits;
+    std::int64_t filledPixels = 0;
+};
+
 class TVeloraBoard {
 public:
     TVeloraBoard() = default;
@@ -54,7 +61,12 @@ public:
                         int halfWidth, int halfHeight, int amplitude, int period, int phase,
                         double zoom);
 
+    // While set, plain and stretched sheet blits, clears and fills add what they wrote to work:
+    // the benchmarks count a frame's real drawing with it. nullptr stops the logging.
+    void LogWorkTo(TBoardWork* work) { work_ = work; }
+
 private:
+    TBoardWork* work_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     int brightness_ = 100;
