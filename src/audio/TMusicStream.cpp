@@ -80,6 +80,20 @@ TWaveCursor::TWaveCursor(std::shared_ptr<const TWaveData> wave, int outputRate)
     if (wave_ && outputRate > 0) step_ = static_cast<double>(wave_->sampleRate) / outputRate;
 }
 
+namespace {
+
+// A position at or past the end of a wave of `count` frames: false when the wave ends there,
+// else it starts again from the front.
+bool WrapAtEnd(double& pos, std::size_t count, bool repeat, bool& wrapped) {
+    if (pos < static_cast<double>(count)) return true;
+    if (!repeat) return false;
+    pos = std::fmod(pos, static_cast<double>(count));
+    wrapped = true;
+    return true;
+}
+
+}  // namespace
+
 bool TWaveCursor::Mix(float* stereo, std::size_t frames, double speed, float gainLeft,
                       float gainRight, bool repeat, bool& wrapped) {
     if (!wave_ || wave_->Frames() == 0) return false;
@@ -87,11 +101,7 @@ bool TWaveCursor::Mix(float* stereo, std::size_t frames, double speed, float gai
     const std::size_t count = wave_->Frames();
     const double step = step_ * speed;
     for (std::size_t i = 0; i < frames; ++i) {
-        if (pos_ >= count) {
-            if (!repeat) return false;
-            pos_ = std::fmod(pos_, static_cast<double>(count));
-            wrapped = true;
-        }
+        if (!WrapAtEnd(pos_, count, repeat, wrapped)) return false;
         auto at = static_cast<std::size_t>(pos_);
         auto frac = static_cast<float>(pos_ - static_cast<double>(at));
         std::size_t after = at + 1 < count ? at + 1 : (repeat ? 0 : at);
@@ -110,11 +120,7 @@ bool TWaveCursor::Skip(std::size_t frames, double speed, bool repeat, bool& wrap
     const double step = step_ * speed;
     // Frame by frame, as Mix steps, so the position and the wrap come out the same.
     for (std::size_t i = 0; i < frames; ++i) {
-        if (pos_ >= count) {
-            if (!repeat) return false;
-            pos_ = std::fmod(pos_, static_cast<double>(count));
-            wrapped = true;
-        }
+        if (!WrapAtEnd(pos_, count, repeat, wrapped)) return false;
         pos_ += step;
     }
     return pos_ < count || repeat;
