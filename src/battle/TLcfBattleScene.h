@@ -11,7 +11,7 @@ class TLcfgUnitItem;
 
 class TLcfBattleScene : public TLcfIdleScene {
 public:
-    using TLcfIdleScene::TLcfIdleScene;
+    explicit TLcfBattleScene(TGameContext& game) : TLcfIdleScene(game, "battle") {}
 
     void Reset() override {
         TLcfIdleScene::Reset();

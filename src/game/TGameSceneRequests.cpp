@@ -1,6 +1,7 @@
 // The scene requests, carried out by the game's scenes.
 #include "game/TGameSceneRequests.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -53,7 +54,9 @@ void TGameSceneRequests::FadeOutScene(double speed) {
 }
 
 // The display has no movie player yet: the file was looked up, and the movie is passed over.
-void TGameSceneRequests::PlayMovie(const std::string&, int32_t, int32_t, int32_t, int32_t) {}
+void TGameSceneRequests::PlayMovie(const std::string& file, int32_t, int32_t, int32_t, int32_t) {
+    SayNotBuilt(nbMovie, "the movie " + file + " is passed over");
+}
 
 // The battle scene takes the request; until its battle flow joins, the battle ends at once as
 // one escaped from.
@@ -61,16 +64,28 @@ void TGameSceneRequests::StartBattle(const TLcfgBattleRequest& request) {
     auto* battle = dynamic_cast<TLcfBattleScene*>(&Scene(scBattle));
     if (!battle) throw std::logic_error("scene 2 is not the battle scene");
     battle->Prepare(request);
+    SayNotBuilt(nbBattle, "the battle ends at once as escaped");
     request.result.Write(1);
 }
 
 // Until the shop and name-entry scenes answer, each call ends at once as a scene left without
 // acting does: nothing traded, the name kept.
 void TGameSceneRequests::OpenShop(const TShopCall&, const TBranchSlot& result) {
+    SayNotBuilt(nbShop, "the shop closes at once with nothing traded");
     result.Write(1);
 }
 
-void TGameSceneRequests::OpenNameEntry(const TNameCall&) {}
+void TGameSceneRequests::OpenNameEntry(const TNameCall&) {
+    SayNotBuilt(nbNameEntry, "the name stays as it is");
+}
+
+void TGameSceneRequests::SayNotBuilt(TNotBuilt part, const std::string& instead) {
+    if (said_[part]) return;
+    said_[part] = true;
+    static const char* const kParts[nbCount] = {"movies are", "battles are", "shops are",
+                                                "name entry is"};
+    std::fprintf(stderr, "zanplay: %s not built yet; %s\n", kParts[part], instead.c_str());
+}
 
 // Neither call asks the permission flags: those gate the player's own way in (the menu's save
 // command, the cancel key on the field).

@@ -61,6 +61,7 @@ public:
     virtual bool isSameSide(const TLcfgUnitItem& other) const = 0;
     virtual bool isActor() const = 0;
     virtual bool isMonster() const = 0;
+    // Only actors use items; a monster never does.
     virtual bool canUseItem(int32_t, TUsePlace) const { return false; }
     virtual bool canUseSkill(int32_t skillId, TUsePlace place) const;
     virtual void chooseAutomaticAction() = 0;

@@ -7,7 +7,7 @@ namespace zan {
 
 class TLcfDebugScene : public TLcfIdleScene {
 public:
-    using TLcfIdleScene::TLcfIdleScene;
+    explicit TLcfDebugScene(TGameContext& game) : TLcfIdleScene(game, "debug") {}
 };
 
 }  // namespace zan

@@ -7,7 +7,7 @@ namespace zan {
 
 class TLcfNameScene : public TLcfIdleScene {
 public:
-    using TLcfIdleScene::TLcfIdleScene;
+    explicit TLcfNameScene(TGameContext& game) : TLcfIdleScene(game, "name entry") {}
 };
 
 }  // namespace zan

@@ -7,7 +7,7 @@ namespace zan {
 
 class TLcfShopScene : public TLcfIdleScene {
 public:
-    using TLcfIdleScene::TLcfIdleScene;
+    explicit TLcfShopScene(TGameContext& game) : TLcfIdleScene(game, "shop") {}
 };
 
 }  // namespace zan

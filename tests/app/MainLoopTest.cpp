@@ -22,11 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A scene that lets a test act on each update.
-class TProbeScene : public TLcfIdleScene {
+class TProbeScene : public TLcfScene {
 public:
     TProbeScene(TGameContext& game, std::function<void()> update)
-        : TLcfIdleScene(game), update_(std::move(update)) {}
+        : TLcfScene(game), update_(std::move(update)) {}
     void Update() override { update_(); }
+    void Draw() override {}
 
 private:
     std::function<void()> update_;
