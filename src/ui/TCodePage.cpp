@@ -1,36 +1,28 @@
 // Code page tables: lead and trail byte ranges of the double-byte pages, conversion by iconv.
 #include "ui/TCodePage.h"
 
+#include <algorithm>
 #include <string>
+
+#include "platform/CodePageName.h"
 
 namespace zan {
 
 namespace {
 
-struct TCodePageInfo {
-    int number;
-    const char* iconvName;
-    bool doubleByte;
-};
-
-constexpr TCodePageInfo kCodePages[] = {
-    {874, "CP874", false},   {932, "CP932", true},    {936, "CP936", true},
-    {949, "CP949", true},    {950, "CP950", true},    {1250, "CP1250", false},
-    {1251, "CP1251", false}, {1252, "CP1252", false}, {1253, "CP1253", false},
-    {1254, "CP1254", false}, {1255, "CP1255", false}, {1256, "CP1256", false},
-    {1257, "CP1257", false}, {1258, "CP1258", false},
-};
+// The double-byte pages among the known ones; the others map each byte to one character.
+bool IsDoubleBytePage(int number) {
+    return number == 932 || number == 936 || number == 949 || number == 950;
+}
 
 }  // namespace
 
 TCodePage::TCodePage(int number) : number_(number) {
-    const TCodePageInfo* info = nullptr;
-    for (const TCodePageInfo& candidate : kCodePages)
-        if (candidate.number == number) info = &candidate;
-    if (info == nullptr) throw ECodePageError("Unsupported code page " + std::to_string(number));
-    doubleByte_ = info->doubleByte;
+    if (std::find(kKnownCodePages.begin(), kKnownCodePages.end(), number) == kKnownCodePages.end())
+        throw ECodePageError("Unsupported code page " + std::to_string(number));
+    doubleByte_ = IsDoubleBytePage(number);
     try {
-        converter_ = std::make_unique<TTextConverter>(info->iconvName, "UTF-32LE");
+        converter_ = std::make_unique<TTextConverter>("CP" + std::to_string(number), "UTF-32LE");
     } catch (const std::runtime_error&) {
         throw ECodePageError("Unsupported code page " + std::to_string(number));
     }
