@@ -20,6 +20,8 @@
 #include "data/TLcfDataBase.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraResources.h"
+#include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "platform/TFileSystem.h"
 #include "platform/audio/TSdlAudioOutput.h"
 #include "platform/font/TGlyphSource.h"
@@ -31,6 +33,7 @@
 #include "scenes/TLcfSaveFileScene.h"
 #include "scenes/TLcfShopScene.h"
 #include "scenes/TLcfTitleScene.h"
+#include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -224,14 +227,40 @@ void TFormLcfGameMain::SetUpBattleTest() {
     if (word.empty() || ec != std::errc() || ptr != end) {
         throw std::runtime_error("Invalid Monsters Group");
     }
+    TLcfgSaveData& state = context_->state();
+    const TLcfDataBase& db = context_->database();
     TLcfgBattleRequest request;
     request.troopId = troop;
-    request.backdrop = context_->database().system.battleTestBackground;
+    request.backdrop = db.system.battleTestBackground;
     request.canEscape = true;
     if (auto* battle = dynamic_cast<TLcfBattleScene*>(scenes_[scBattle].get())) {
         battle->Prepare(request);
+        battle->SetTestBattle(true);
     }
-    // The party, its equipment and the battle itself join here with the battle scene.
+    TLcfgPartyInfo& party = state.partyInfo;
+    while (party.memberCount() > 0) party.removeMember(party.memberAt(0)->id);
+    const TLcfTestPlayer& members = db.system.battleTestParty;
+    for (int32_t i = 0; i < members.Count(); ++i) {
+        const TLcfTestPlayerItem& entry = *members.ItemAt(i);
+        if (!state.actors.FindById(entry.actorId)) continue;
+        party.addMember(entry.actorId);
+        TLcfgPlayerItem& actor = state.actors.actorById(entry.actorId);
+        actor.loseLevels(actor.level - 1);
+        actor.loseExp(actor.exp);
+        actor.gainExp(actor.expForLevel(entry.level), false);
+        for (int32_t slot = 0; slot < kEquipSlots; ++slot) actor.setEquipmentDirect(slot, 0);
+        for (int32_t slot = 0; slot < kEquipSlots; ++slot) {
+            const int32_t item = entry.EquipmentAt(slot);
+            if (item > 0 && actor.canEquip(slot, item)) actor.setEquipmentDirect(slot, item);
+        }
+        actor.fullRecovery();
+    }
+    for (int32_t id = 1; id <= db.items.Count(); ++id) {
+        if (party.isItemUsableNow(id, upBattle)) party.addItems(id, 99);
+    }
+    TLcfgSystem& system = state.system;
+    system.PlayMusic(system.SystemMusic(mkBattle));
+    system.PlaySystemSound(skBattleStart);
 }
 
 void TFormLcfGameMain::VeloraDrawMain() {

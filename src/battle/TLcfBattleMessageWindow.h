@@ -20,7 +20,7 @@ public:
     void Open();
     // Every line empty, the next line 0.
     void ClearAll();
-    // Line `line` and the ones below it empty.
+    // Line `line` and the ones below it empty; the next line stays where it is.
     void ClearFrom(int line);
     // The text on a line (0..3) at once; a line outside them is ignored.
     void ShowLine(int line, std::string_view text);

@@ -1,11 +1,11 @@
 // The game's answers to the battlers.
 #include "game/TGameBattlerLinks.h"
 
-#include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgTeleport.h"
+#include "party/TLcfgMonster.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
@@ -29,8 +29,10 @@ void TGameBattlerLinks::RefreshMapEvents() {
 }
 
 std::vector<TLcfgUnitItem*> TGameBattlerLinks::Troop() {
-    const auto* battle = dynamic_cast<const TLcfBattleScene*>(game_.scene(scBattle));
-    return battle ? battle->troop() : std::vector<TLcfgUnitItem*>();
+    const TLcfgMonster& troop = game_.state().troop;
+    std::vector<TLcfgUnitItem*> list;
+    for (int32_t i = 0; i < troop.monsterCount(); ++i) list.push_back(&troop.monsterAt(i));
+    return list;
 }
 
 }  // namespace zan

@@ -11,6 +11,7 @@
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
+#include "game/TGameBattleSceneLinks.h"
 #include "game/TGameBattlerLinks.h"
 #include "game/TGameSceneRequests.h"
 #include "party/TScriptState.h"
@@ -72,6 +73,7 @@ void ConnectScripts(TGameContext& game) {
     state.SetLinks(std::make_unique<TGameFieldLinks>(game));
     state.SetBattlerLinks(std::make_unique<TGameBattlerLinks>(game));
     state.SetScenes(std::make_unique<TGameSceneRequests>(game));
+    state.SetBattleSceneLinks(std::make_unique<TGameBattleSceneLinks>(game));
 }
 
 }  // namespace zan

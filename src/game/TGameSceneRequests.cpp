@@ -58,14 +58,12 @@ void TGameSceneRequests::PlayMovie(const std::string& file, int32_t, int32_t, in
     SayNotBuilt(nbMovie, "the movie " + file + " is passed over");
 }
 
-// The battle scene takes the request; until its battle flow joins, the battle ends at once as
-// one escaped from.
+// The battle scene takes the request; the field begins the battle.
 void TGameSceneRequests::StartBattle(const TLcfgBattleRequest& request) {
     auto* battle = dynamic_cast<TLcfBattleScene*>(&Scene(scBattle));
     if (!battle) throw std::logic_error("scene 2 is not the battle scene");
     battle->Prepare(request);
-    SayNotBuilt(nbBattle, "the battle ends at once as escaped");
-    request.result.Write(1);
+    Field().StartBattle();
 }
 
 // Until the shop and name-entry scenes answer, each call ends at once as a scene left without

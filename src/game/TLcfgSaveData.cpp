@@ -1,6 +1,7 @@
 // The game-state root, built from every part.
 #include "state/TLcfgSaveData.h"
 
+#include "battle/TBattleSceneLinks.h"
 #include "context/TGameContext.h"
 #include "field/TLcfgCommonEvent.h"
 #include "field/TLcfgFieldLinks.h"
@@ -10,6 +11,7 @@
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
 #include "party/TLcfgBattlerLinks.h"
+#include "party/TLcfgMonster.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "script/TLcfgScripter.h"
@@ -24,7 +26,7 @@ namespace zan {
 
 // The parts in the order they are made, reset and (in reverse) destroyed.
 struct TLcfgSaveData::TParts {
-    explicit TParts(TGameContext& game) : system(game), partyInfo(game) {}
+    explicit TParts(TGameContext& game) : system(game), partyInfo(game), troop(game) {}
 
     TLcfgSaveHeader header;
     TLcfgSystem system;
@@ -41,6 +43,7 @@ struct TLcfgSaveData::TParts {
     TLcfgTeleport teleports;
     TLcfgPanorama panorama;
     TLcfgCommonEvent commonEvents;
+    TLcfgMonster troop;
 };
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
@@ -60,6 +63,7 @@ TLcfgSaveData::TLcfgSaveData(TGameContext& game)
       teleports(parts_->teleports),
       panorama(parts_->panorama),
       commonEvents(parts_->commonEvents),
+      troop(parts_->troop),
       game_(game) {
     Attach(game);
 }
@@ -76,6 +80,10 @@ void TLcfgSaveData::SetBattlerLinks(std::unique_ptr<TLcfgBattlerLinks> links) {
 
 void TLcfgSaveData::SetScreenLinks(std::unique_ptr<TLcfgScreenLinks> links) {
     screenLinks_ = std::move(links);
+}
+
+void TLcfgSaveData::SetBattleSceneLinks(std::unique_ptr<TBattleSceneLinks> links) {
+    battleSceneLinks_ = std::move(links);
 }
 
 void TLcfgSaveData::SetScenes(std::unique_ptr<TSceneRequests> scenes) {
@@ -116,6 +124,7 @@ void TLcfgSaveData::ResetAll() {
     airship.Reset();
     teleports.ResetList();
     commonEvents.ResetList();
+    troop.Reset();
 }
 
 }  // namespace zan

@@ -8,12 +8,14 @@
 
 namespace zan {
 
+class TBattleSceneLinks;
 class TGameContext;
 class TLcfgBattlerLinks;
 class TLcfDataBase;
 class TLcfgCommonEvent;
 class TLcfgFieldLinks;
 class TLcfgMap;
+class TLcfgMonster;
 class TLcfgPanorama;
 class TLcfgParty;
 class TLcfgPartyInfo;
@@ -77,6 +79,10 @@ public:
     TLcfgFieldLinks& links() { return *links_; }
     void SetLinks(std::unique_ptr<TLcfgFieldLinks> links);
 
+    // What the battle asks of the scenes above it.
+    TBattleSceneLinks& battleSceneLinks() { return *battleSceneLinks_; }
+    void SetBattleSceneLinks(std::unique_ptr<TBattleSceneLinks> links);
+
     // What commands ask of the scenes; installed with the game context.
     TSceneRequests& scenes() { return *scenes_; }
     void SetScenes(std::unique_ptr<TSceneRequests> scenes);
@@ -98,6 +104,8 @@ public:
     TLcfgTeleport& teleports;
     TLcfgPanorama& panorama;
     TLcfgCommonEvent& commonEvents;
+    // The monsters of the running battle; never saved.
+    TLcfgMonster& troop;
 
 private:
     TGameContext& game_;
@@ -105,6 +113,7 @@ private:
     std::unique_ptr<TLcfgBattlerLinks> battlerLinks_;
     std::unique_ptr<TSceneRequests> scenes_;
     std::unique_ptr<TLcfgScreenLinks> screenLinks_;
+    std::unique_ptr<TBattleSceneLinks> battleSceneLinks_;
 };
 
 }  // namespace zan

@@ -50,6 +50,12 @@ void DumpParty(TGameContext& game, TJsonWriter& out) {
         out.BeginArray();
         for (uint16_t itemId : actor.equipment) out.Int(itemId);
         out.EndArray();
+        out.Key("conditions");
+        out.BeginArray();
+        for (std::size_t c = 0; c < actor.conditions.size(); ++c) {
+            if (actor.conditions[c] > 0) out.Int(static_cast<int64_t>(c) + 1);
+        }
+        out.EndArray();
         out.EndObject();
     }
     out.EndArray();

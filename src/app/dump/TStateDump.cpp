@@ -27,6 +27,7 @@ std::string StateDumpText(TGameContext* game, const TRunFacts& facts) {
         DumpField(*game, out);
         DumpScript(*game, out);
         DumpScreen(*game, out);
+        DumpBattle(*game, out);
     }
     out.EndObject();
     return out.Text() + "\n";

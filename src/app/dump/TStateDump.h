@@ -29,5 +29,8 @@ void DumpField(TGameContext& game, TJsonWriter& out);
 void DumpScript(TGameContext& game, TJsonWriter& out);
 // "screen" (tone, flash, shake offset, weather and its strength) and "pictures" (the shown ones).
 void DumpScreen(TGameContext& game, TJsonWriter& out);
+// "battle" (the running one, or null), "lastBattle" (how the last one ended, or null) and
+// "counters" (the party's battles, victories, defeats, escapes, battle turn and steps).
+void DumpBattle(TGameContext& game, TJsonWriter& out);
 
 }  // namespace zan
