@@ -65,6 +65,7 @@ void TLcfBattleScene::Reset() {
     escapeChance = 0;
     turnList_.clear();
     itemTopRow_ = itemIndex_ = 0;
+    scripter.Reset();
     game().state().troop.Reset();
 }
 
@@ -148,6 +149,7 @@ void TLcfBattleScene::frameUpdate() {
     monsterWindow.Update();
     messageWindow.Update();
     g.messageWindow().Update();
+    scripter.Step(g);
     TLcfgPartyInfo& party = state.partyInfo;
     if (party.timerInBattle) {
         const bool running = party.timerRunning && party.timerFrames > 0;
@@ -685,20 +687,25 @@ void TLcfBattleScene::UpdateExecuting() {
 // --- Events and endings.
 
 void TLcfBattleScene::RunBattleEvents() {
+    TGameContext& g = game();
+    TLcfgSystem& system = g.state().system;
     CheckEndConditions();
     if (messageWindow.IsShown()) messageWindow.ClearAll();
-    // The troop's event pages join with the battle interpreter; until then a troop that has
-    // any says so once.
-    const TLcfMonGroupItem* troop = game().database().troops.FindById(game().state().troop.troopId);
-    if (troop && troop->battlePages.Count() > 0 && !saidEventsNotBuilt_) {
-        bool anyCondition = false;
-        for (int32_t i = 0; i < troop->battlePages.Count(); ++i) {
-            if (troop->battlePages.ItemAt(i)->condition.flags != 0) anyCondition = true;
+    for (;;) {
+        while (scripter.IsRunning()) {
+            g.input().Poll();
+            frameUpdate();
+            if (scripter.IsRunning()) FrameStep();
         }
-        if (anyCondition) {
-            saidEventsNotBuilt_ = true;
-            std::fprintf(stderr, "zanplay: battle events are not built yet; they do not run\n");
+        if (system.sceneNumber == scGameOver) {
+            // An event ended the game: the battle is left as it stands.
+            const TLcfgBattleRequest request = request_;
+            Reset();
+            request_ = request;
+            throw ELcfBattleEnd();
         }
+        CheckEndConditions();
+        if (!scripter.StartNextPage(g, request_.troopId)) return;
     }
 }
 

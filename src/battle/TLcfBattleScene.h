@@ -13,6 +13,7 @@
 #include "battle/TLcfBattleStatusWindow.h"
 #include "graphics/TVeloraSheet.h"
 #include "scene/TLcfScene.h"
+#include "script/TLcfgBattleScripter.h"
 #include "state/TLcfgBattleRequest.h"
 #include "ui/window/TLcfCommandWindow.h"
 #include "ui/window/TLcfItemWindow.h"
@@ -93,6 +94,8 @@ public:
     TLcfBattleStatusWindow allyWindow;
     TLcfBattleMonsterWindow monsterWindow;
     TLcfBattleMessageWindow messageWindow;
+    // The troop's battle events.
+    TLcfgBattleScripter scripter;
 
 private:
     void StartSequence();
@@ -143,7 +146,6 @@ private:
     bool testBattle_ = false;
     bool hasOutcome_ = false;
     TBattleOutcome outcome_;
-    bool saidEventsNotBuilt_ = false;
 };
 
 }  // namespace zan

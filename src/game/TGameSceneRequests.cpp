@@ -60,10 +60,22 @@ void TGameSceneRequests::PlayMovie(const std::string& file, int32_t, int32_t, in
 
 // The battle scene takes the request; the field begins the battle.
 void TGameSceneRequests::StartBattle(const TLcfgBattleRequest& request) {
+    Battle().Prepare(request);
+    Field().StartBattle();
+}
+
+TLcfBattleScene& TGameSceneRequests::Battle() const {
     auto* battle = dynamic_cast<TLcfBattleScene*>(&Scene(scBattle));
     if (!battle) throw std::logic_error("scene 2 is not the battle scene");
-    battle->Prepare(request);
-    Field().StartBattle();
+    return *battle;
+}
+
+void TGameSceneRequests::ChangeBattleBackdrop(const std::string& name) {
+    Battle().ChangeBackdrop(name);
+}
+
+void TGameSceneRequests::EndBattleByEvent() {
+    Battle().endBattle(brAborted);
 }
 
 // Until the shop and name-entry scenes answer, each call ends at once as a scene left without

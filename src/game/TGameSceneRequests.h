@@ -8,6 +8,7 @@
 namespace zan {
 
 class TGameContext;
+class TLcfBattleScene;
 class TLcfFieldScene;
 class TLcfScene;
 
@@ -30,11 +31,15 @@ public:
     void OpenMenu() override;
     void InnSequence() override;
     void CheckGameOver() override;
+    void ChangeBattleBackdrop(const std::string& name) override;
+    // Leaves the battle at once (raises the battle's end).
+    void EndBattleByEvent() override;
 
 private:
     // The registered scene of that number; a game always has all nine.
     TLcfScene& Scene(int number) const;
     TLcfFieldScene& Field() const;
+    TLcfBattleScene& Battle() const;
     // Says once on stderr that a part the command needs is not built yet, and what happens
     // instead; the game goes on.
     enum TNotBuilt { nbMovie, nbBattle, nbShop, nbNameEntry, nbCount };

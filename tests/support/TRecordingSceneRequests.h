@@ -37,6 +37,8 @@ public:
     void OpenMenu() override { ++menus; }
     void InnSequence() override { ++innSequences; }
     void CheckGameOver() override { ++gameOverChecks; }
+    void ChangeBattleBackdrop(const std::string& name) override { backdrops.push_back(name); }
+    void EndBattleByEvent() override { ++battleEnds; }
 
     struct TTeleport {
         int32_t map, x, y;
@@ -55,6 +57,8 @@ public:
     int menus = 0;
     int innSequences = 0;
     int gameOverChecks = 0;
+    std::vector<std::string> backdrops;
+    int battleEnds = 0;
 };
 
 }  // namespace zan

@@ -299,4 +299,10 @@ void CmdConditionalBranch(TScriptCall& call) {
     EnterIf(call, Condition(call));
 }
 
+bool VariableComparison(TScriptCall& call) {
+    TGameContext& game = call.game;
+    return Compare(Variable(game, call.P(1)), ConstOrVariable(game, call.P(2), call.P(3)),
+                   call.P(4));
+}
+
 }  // namespace zan

@@ -31,6 +31,9 @@ void CmdActorFace(TScriptCall& call);
 void CmdVehicleSprite(TScriptCall& call);
 void CmdConditionalBranch(TScriptCall& call);
 
+// The conditional branch's variable test (kind 1): variable p1 against the const/var pair p2, p3
+// by comparison p4.
+bool VariableComparison(TScriptCall& call);
 // The value of a const/var pair: k = 0 the value v, 1 variable v, anything else 0.
 int32_t ConstOrVariable(TGameContext& game, int32_t k, int32_t v);
 // A variable command's arithmetic on 64-bit values, limited to -999999 to 999999.

@@ -1,11 +1,11 @@
-// The dispatch table: every command code the interpreter knows, with its handler. Codes of the
-// battle family are known but not handled yet; they are passed over.
+// The dispatch table: every command code the interpreter knows, with its handler.
 #include "script/commands/TCommandTable.h"
 
 #include <algorithm>
 #include <array>
 
 #include "script/commands/AudioCommands.h"
+#include "script/commands/BattleCommands.h"
 #include "script/commands/ControlCommands.h"
 #include "script/commands/MapCommands.h"
 #include "script/commands/MessageCommands.h"
@@ -110,14 +110,14 @@ constexpr std::array kRows = std::to_array<TCommandRow>({
     {12410, "comment (with continuation lines 22410)", CmdComment, cwNone},
     {12420, "game over", CmdGameOver, cwWindow},
     {12510, "return to title", CmdReturnToTitle, cwWindow},
-    {13110, "change monster HP", nullptr, cwNone},
-    {13120, "change monster SP", nullptr, cwNone},
-    {13130, "change monster condition", nullptr, cwNone},
-    {13150, "reveal hidden monster", nullptr, cwNone},
-    {13210, "change battle background", nullptr, cwNone},
-    {13260, "show battle animation in battle", nullptr, cwNone},
-    {13310, "battle conditional branch", nullptr, cwNone},
-    {13410, "end battle", nullptr, cwNone},
+    {13110, "change monster HP", CmdMonsterHp, cwNone},
+    {13120, "change monster SP", CmdMonsterSp, cwNone},
+    {13130, "change monster condition", CmdMonsterCondition, cwNone},
+    {13150, "reveal hidden monster", CmdRevealMonster, cwNone},
+    {13210, "change battle background", CmdBattleBackdrop, cwNone},
+    {13260, "show battle animation in battle", CmdBattleAnimation, cwNone},
+    {13310, "battle conditional branch", CmdBattleBranch, cwNone},
+    {13410, "end battle", CmdEndBattle, cwNone},
     {20140, "choice case", CmdChoiceCase, cwNone},
     {20710, "victory, escape, defeat cases", CmdResultCase0, cwNone},
     {20711, "victory, escape, defeat cases", CmdResultCase1, cwNone},

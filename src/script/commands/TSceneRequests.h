@@ -51,6 +51,9 @@ public:
     // or the party changed on the field.
     virtual void InnSequence() = 0;
     virtual void CheckGameOver() = 0;
+    // The running battle's backdrop, loaded at once; and its end by an event (aborted).
+    virtual void ChangeBattleBackdrop(const std::string& name) = 0;
+    virtual void EndBattleByEvent() = 0;
 };
 
 }  // namespace zan
