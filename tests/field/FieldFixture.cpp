@@ -70,7 +70,8 @@ TLcfEventPageItem& TFieldFixture::AddEvent(int32_t mapId, int32_t id, int32_t x,
     return page;
 }
 
-std::unique_ptr<TTestGame> TFieldFixture::Start(const std::string& name) {
+std::unique_ptr<TTestGame> TFieldFixture::Start(
+    const std::string& name, const std::function<void(const std::string&)>& addFiles) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(ZAN_TEST_WORK) / name;
     fs::remove_all(folder);
@@ -80,6 +81,7 @@ std::unique_ptr<TTestGame> TFieldFixture::Start(const std::string& name) {
     for (auto& [id, map] : maps) {
         map->SaveToFile((folder / TLcfBaseMapUnit::FileNameOf(id)).string());
     }
+    if (addFiles) addFiles(folder.string());
     auto test = std::make_unique<TTestGame>(TTestGameOptions{.gameFolder = folder.string()});
     PlacePartyAtStart(test->game());
     return test;

@@ -40,8 +40,10 @@ public:
     TLcfEventPageItem& AddEvent(int32_t mapId, int32_t id, int32_t x, int32_t y,
                                 uint8_t trigger = 0, uint8_t layer = 1);
 
-    // Writes the game into a folder named `name` and starts it with the party at the start.
-    std::unique_ptr<TTestGame> Start(const std::string& name);
+    // Writes the game into a folder named `name` and starts it with the party at the start;
+    // `addFiles` may write more files into the folder first.
+    std::unique_ptr<TTestGame> Start(const std::string& name,
+                                     const std::function<void(const std::string&)>& addFiles = {});
 };
 
 // Takes start requests as the foreground interpreter will: every requested event's run is

@@ -14,17 +14,6 @@ namespace zan {
 
 namespace {
 
-void WriteSheet(const TVeloraSheet& sheet, const std::string& path) {
-    TBitmap bitmap;
-    bitmap.Resize(sheet.width(), sheet.height(), 8);
-    for (int y = 0; y < sheet.height(); ++y) {
-        std::copy(sheet.Row(y), sheet.Row(y) + sheet.width(), bitmap.Row(y));
-    }
-    bitmap.palette = sheet.palette();
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    WritePng(bitmap, path);
-}
-
 // A title picture: a sky of bands and a ground line; the game over: a dark red vignette.
 TVeloraSheet MakePicture(bool title) {
     TVeloraSheet sheet(320, 240);
@@ -48,15 +37,26 @@ TVeloraSheet MakePicture(bool title) {
 
 }  // namespace
 
+void WriteFixtureSheet(const TVeloraSheet& sheet, const std::string& path) {
+    TBitmap bitmap;
+    bitmap.Resize(sheet.width(), sheet.height(), 8);
+    for (int y = 0; y < sheet.height(); ++y) {
+        std::copy(sheet.Row(y), sheet.Row(y) + sheet.width(), bitmap.Row(y));
+    }
+    bitmap.palette = sheet.palette();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WritePng(bitmap, path);
+}
+
 std::string WriteFixtureGame(const std::string& folder) {
     const std::string root = folder + "/";
     std::filesystem::create_directories(root);
-    WriteSheet(MakeFixtureSystemGraphic(), root + "System/System.png");
-    WriteSheet(MakePicture(true), root + "Title/Title.png");
-    WriteSheet(MakePicture(false), root + "GameOver/GameOver.png");
-    WriteSheet(MakeFixtureChipset(), root + "ChipSet/World.png");
-    WriteSheet(MakeFixtureCharSet(0), root + "CharSet/Hero.png");
-    WriteSheet(MakeFixtureCharSet(90), root + "CharSet/People.png");
+    WriteFixtureSheet(MakeFixtureSystemGraphic(), root + "System/System.png");
+    WriteFixtureSheet(MakePicture(true), root + "Title/Title.png");
+    WriteFixtureSheet(MakePicture(false), root + "GameOver/GameOver.png");
+    WriteFixtureSheet(MakeFixtureChipset(), root + "ChipSet/World.png");
+    WriteFixtureSheet(MakeFixtureCharSet(0), root + "CharSet/Hero.png");
+    WriteFixtureSheet(MakeFixtureCharSet(90), root + "CharSet/People.png");
 
     TLcfDataBase db;
     db.ResetAll();
