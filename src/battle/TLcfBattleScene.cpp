@@ -192,6 +192,12 @@ void TLcfBattleScene::Draw() {
 
 void TLcfBattleScene::LoadBackdrop(const std::string& name) {
     backdropName = name;
+    // A battle with no backdrop named (a terrain without one, say) is fought on black rather
+    // than ended by the missing file.
+    if (name.empty()) {
+        backdrop_ = TVeloraSheet();
+        return;
+    }
     TVeloraSheet picture;
     picture.LoadFromFile(game().lookup().FindResourceFile(name, "Backdrop", kPictureExtensions),
                          true);
