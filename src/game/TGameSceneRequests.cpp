@@ -10,6 +10,7 @@
 #include "graphics/TVeloraBoard.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "scenes/TLcfShopScene.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
@@ -68,11 +69,14 @@ void TGameSceneRequests::StartBattle(const TLcfgBattleRequest& request) {
     request.result.Write(1);
 }
 
-// Until the shop and name-entry scenes answer, each call ends at once as a scene left without
-// acting does: nothing traded, the name kept.
-void TGameSceneRequests::OpenShop(const TShopCall&, const TBranchSlot& result) {
-    SayNotBuilt(nbShop, "the shop closes at once with nothing traded");
-    result.Write(1);
+void TGameSceneRequests::OpenShop(const TShopCall& call, const TBranchSlot& result) {
+    auto* shop = dynamic_cast<TLcfShopScene*>(&Scene(scShop));
+    if (!shop) throw std::logic_error("scene 3 is not the shop scene");
+    shop->shopMode = call.kind;
+    shop->shopTexts = call.wording;
+    shop->goods = call.items;
+    shop->result = result;
+    game_.state().system.sceneNumber = scShop;
 }
 
 void TGameSceneRequests::OpenNameEntry(const TNameCall&) {
