@@ -31,7 +31,9 @@ protected:
         f.db.items.ById(1).name = "Potion";
         f.db.items.ById(1).itemType = ikMedicine;
         f.db.items.ById(1).price = 30;
-        test = f.Start("shop_play");
+        // A folder of its own: the tests run side by side.
+        test = f.Start(std::string("shop_") +
+                       testing::UnitTest::GetInstance()->current_test_info()->name());
         TGameContext& g = game();
         field = std::make_unique<TLcfFieldScene>(g);
         shop = std::make_unique<TLcfShopScene>(g);
