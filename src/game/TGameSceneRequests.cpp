@@ -9,6 +9,7 @@
 #include "context/TGameContext.h"
 #include "graphics/TVeloraBoard.h"
 #include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfNameScene.h"
 #include "scenes/TLcfSaveFileScene.h"
 #include "scenes/TLcfShopScene.h"
 #include "state/TLcfgSaveData.h"
@@ -79,8 +80,13 @@ void TGameSceneRequests::OpenShop(const TShopCall& call, const TBranchSlot& resu
     game_.state().system.sceneNumber = scShop;
 }
 
-void TGameSceneRequests::OpenNameEntry(const TNameCall&) {
-    SayNotBuilt(nbNameEntry, "the name stays as it is");
+void TGameSceneRequests::OpenNameEntry(const TNameCall& call) {
+    auto* entry = dynamic_cast<TLcfNameScene*>(&Scene(scName));
+    if (!entry) throw std::logic_error("scene 4 is not the name entry scene");
+    entry->actor = call.actor;
+    entry->page = call.page;
+    entry->startWithName = call.start != 0;
+    game_.state().system.sceneNumber = scName;
 }
 
 void TGameSceneRequests::SayNotBuilt(TNotBuilt part, const std::string& instead) {
