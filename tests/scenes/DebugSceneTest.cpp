@@ -7,6 +7,7 @@
 
 #include "../field/FieldFixture.h"
 #include "FixtureArt.h"
+#include "app/dump/TStateDump.h"
 #include "core/TMultiInput.h"
 #include "data/TLcfSwitch.h"
 #include "field/TLcfgEventItem.h"
@@ -116,6 +117,8 @@ TEST_F(DebugPlayTest, F9OpensTheListsAndATurnedSwitchChangesAnEventsPageOnReturn
     ASSERT_EQ(door.PageNumber(), 1);
     FrameWithF9();
     ASSERT_EQ(system().sceneNumber, scDebug);
+    const std::string dump = StateDumpText(&game(), {});
+    EXPECT_NE(dump.find("\"scene\": 8,"), std::string::npos) << dump.substr(0, 200);
     Frame();
     Frame(btDecision);  // the group of switches 1 to 10
     Frame(btDecision);  // switch 1 on

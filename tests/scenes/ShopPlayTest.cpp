@@ -6,6 +6,7 @@
 
 #include "../field/FieldFixture.h"
 #include "ScriptFixtures.h"
+#include "app/dump/TStateDump.h"
 #include "core/TMultiInput.h"
 #include "data/TLcfItem.h"
 #include "party/TLcfgPartyInfo.h"
@@ -77,6 +78,8 @@ TEST_F(ShopPlayTest, BuyTwoSellOneAndTheTradedCaseRuns) {
     ASSERT_EQ(system().sceneNumber, scShop);
     Frame();
     ASSERT_EQ(shop->shopState, TLcfShopScene::ssChoose);
+    const std::string dump = StateDumpText(&game(), {});
+    EXPECT_NE(dump.find("\"scene\": 3,"), std::string::npos) << dump.substr(0, 200);
     Frame(btDecision);  // buy
     Frame(btDecision);  // the potion
     Frame(btRight);     // two

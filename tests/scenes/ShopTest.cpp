@@ -206,6 +206,30 @@ TEST(ShopTest, AOneTradeShopLeavesFromItsListTheOtherReturnsToTheChoice) {
     EXPECT_EQ(w.state.system.sceneNumber, scField);
 }
 
+TEST(ShopTest, AVisibleFaceMovesTheTextsOnItsSideAndShortensThem) {
+    const struct {
+        const char* faceFile;
+        std::uint8_t eventMessage;
+        int32_t faceRight;
+        int textX;
+        std::size_t limit;
+    } cases[] = {
+        {"", 1, 0, 8, 50},       // no face
+        {"Girl", 0, 0, 8, 50},   // a face, but not an event's message
+        {"Girl", 1, 0, 80, 38},  // on the left
+        {"Girl", 1, 1, 8, 38},   // on the right
+    };
+    for (const auto& c : cases) {
+        ShopWorld w;
+        w.state.system.faceFile = c.faceFile;
+        w.state.system.eventMessage = c.eventMessage;
+        w.state.system.faceRight = c.faceRight;
+        w.Open(TLcfShopScene::smBuyAndSell, {kPotion});
+        EXPECT_EQ(w.shop.textX, c.textX) << c.faceFile << c.faceRight;
+        EXPECT_EQ(w.shop.textLimit, c.limit) << c.faceFile << c.faceRight;
+    }
+}
+
 // The sword highlighted: the first member (bare-handed) would grow stronger, the second already
 // holds one, the third may not hold it and stands grey; the shield costs more than the gold.
 TEST(ShopTest, PictureOfTheBuyListWithTheComparison) {
