@@ -109,6 +109,8 @@ void TLcfShopScene::Open() {
         if (!name.empty()) charsets_.LoadCharSet(name);
     }
     followed_ = -1;
+    // Every opening starts its lists at the top.
+    shopState = ssChoose;
     if (shopMode == smBuyOnly) {
         EnterState(ssBuyList);
     } else if (shopMode == smSellOnly) {

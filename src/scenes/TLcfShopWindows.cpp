@@ -1,8 +1,6 @@
 // The shop's lists.
 #include "scenes/TLcfShopWindows.h"
 
-#include <algorithm>
-
 #include "context/TGameContext.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfItem.h"
@@ -42,15 +40,6 @@ void TLcfShopSellItemWindow::SetupStock() {
     columns = 2;
     Setup(0, 32, false, 128, 320);
     itemCount = game().state().partyInfo.itemKinds();
-    Refresh();
-}
-
-void TLcfShopSellItemWindow::RefreshStock() {
-    itemCount = game().state().partyInfo.itemKinds();
-    // A list that lost its last rows shows its end.
-    const int lastTop = std::max(0, (itemCount - 1) / columns - visibleRows + 1);
-    topRow = std::min(topRow, lastTop);
-    index = std::min(index, std::max(0, itemCount - 1));
     Refresh();
 }
 

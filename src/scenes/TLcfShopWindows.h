@@ -26,8 +26,6 @@ class TLcfShopSellItemWindow : public TLcfWindow {
 public:
     using TLcfWindow::TLcfWindow;
     void SetupStock();
-    // The list again after the stock changed, the cursor kept within it.
-    void RefreshStock();
     void DrawItem(int n, int ix, int iy) override;
     int32_t CurrentItem() const;
 };

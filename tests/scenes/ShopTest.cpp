@@ -206,6 +206,18 @@ TEST(ShopTest, AOneTradeShopLeavesFromItsListTheOtherReturnsToTheChoice) {
     EXPECT_EQ(w.state.system.sceneNumber, scField);
 }
 
+TEST(ShopTest, EveryOpeningStartsItsListAtTheTop) {
+    ShopWorld w;
+    w.Open(TLcfShopScene::smBuyOnly, {kPotion, kSword, kKey});
+    w.Frame(btDown);
+    w.Frame(btDown);
+    ASSERT_EQ(w.shop.buyWindow.CurrentItem(), kKey);
+    w.Frame(btCancel);
+    ASSERT_EQ(w.state.system.sceneNumber, scField);
+    w.Open(TLcfShopScene::smBuyOnly, {kSword, kPotion, kKey});
+    EXPECT_EQ(w.shop.buyWindow.CurrentItem(), kSword);
+}
+
 TEST(ShopTest, AVisibleFaceMovesTheTextsOnItsSideAndShortensThem) {
     const struct {
         const char* faceFile;
