@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "scenes/TLcfDebugScene.h"
 #include "scenes/TLcfFieldScene.h"
+#include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -16,8 +19,17 @@ void TGameBattleSceneLinks::ReturnToField(bool show, int type) {
     field->entered = true;
 }
 
+// The debug scene runs its own frames, and draws itself, until it hands the battle back.
 void TGameBattleSceneLinks::RunDebugScene() {
-    throw std::logic_error("the debug scene is not built yet");
+    auto* debug = dynamic_cast<TLcfDebugScene*>(game_.scene(scDebug));
+    if (!debug) return;
+    TLcfgSystem& system = game_.state().system;
+    debug->Open(scBattle);
+    while (system.sceneNumber == scDebug) {
+        game_.input().Poll();
+        debug->Update();
+        if (system.sceneNumber == scDebug) debug->FrameStep();
+    }
 }
 
 }  // namespace zan

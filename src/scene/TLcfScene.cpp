@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
@@ -139,17 +138,6 @@ void TLcfScene::CrossFade() {
         draw.WaitFrame();
     }
     ClearInput();
-}
-
-void TLcfIdleScene::Update() {
-    if (said_) return;
-    said_ = true;
-    std::fprintf(stderr, "zanplay: the %s scene is not built yet; F12 returns to the title\n",
-                 name_);
-}
-
-void TLcfIdleScene::Draw() {
-    game().board().Clear(0);
 }
 
 }  // namespace zan

@@ -60,18 +60,4 @@ private:
     TGameContext& game_;
 };
 
-// A scene whose behaviour is still to come. It says so once on stderr when the game enters it,
-// with the way out (F12 returns to the title), and draws a black screen.
-class TLcfIdleScene : public TLcfScene {
-public:
-    // `name`: how a player calls the scene ("battle", "debug"...).
-    TLcfIdleScene(TGameContext& game, const char* name) : TLcfScene(game), name_(name) {}
-    void Update() override;
-    void Draw() override;
-
-private:
-    const char* name_;
-    bool said_ = false;
-};
-
 }  // namespace zan

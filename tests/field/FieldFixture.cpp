@@ -82,7 +82,8 @@ std::unique_ptr<TTestGame> TFieldFixture::Start(
         map->SaveToFile((folder / TLcfBaseMapUnit::FileNameOf(id)).string());
     }
     if (addFiles) addFiles(folder.string());
-    auto test = std::make_unique<TTestGame>(TTestGameOptions{.gameFolder = folder.string()});
+    auto test = std::make_unique<TTestGame>(
+        TTestGameOptions{.gameFolder = folder.string(), .testPlay = testPlay});
     PlacePartyAtStart(test->game());
     return test;
 }
