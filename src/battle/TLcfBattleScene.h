@@ -16,7 +16,6 @@ public:
     void Reset() override {
         TLcfIdleScene::Reset();
         request_ = {};
-        troop_.clear();
     }
 
     // The next battle's troop and settings, handed over before the scene number becomes 2.
@@ -24,12 +23,9 @@ public:
     const TLcfgBattleRequest& request() const { return request_; }
     // The field tells whether the screen was dark as the battle began.
     void SetSkipReturnFade(bool skip) { request_.skipReturnFade = skip; }
-    // The monsters of the running battle in troop order; none outside a battle.
-    const std::vector<TLcfgUnitItem*>& troop() const { return troop_; }
 
 private:
     TLcfgBattleRequest request_;
-    std::vector<TLcfgUnitItem*> troop_;
 };
 
 }  // namespace zan

@@ -1,7 +1,6 @@
 // The game's answers to the battlers.
 #include "game/TGameBattlerLinks.h"
 
-#include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
@@ -26,11 +25,6 @@ bool TGameBattlerLinks::HeroAboard() {
 
 void TGameBattlerLinks::RefreshMapEvents() {
     game_.state().map.RefreshPages();
-}
-
-std::vector<TLcfgUnitItem*> TGameBattlerLinks::Troop() {
-    const auto* battle = dynamic_cast<const TLcfBattleScene*>(game_.scene(scBattle));
-    return battle ? battle->troop() : std::vector<TLcfgUnitItem*>();
 }
 
 }  // namespace zan

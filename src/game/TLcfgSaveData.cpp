@@ -10,6 +10,7 @@
 #include "field/TLcfgShip.h"
 #include "field/TLcfgTeleport.h"
 #include "party/TLcfgBattlerLinks.h"
+#include "party/TLcfgMonster.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "script/TLcfgScripter.h"
@@ -24,7 +25,7 @@ namespace zan {
 
 // The parts in the order they are made, reset and (in reverse) destroyed.
 struct TLcfgSaveData::TParts {
-    explicit TParts(TGameContext& game) : system(game), partyInfo(game) {}
+    explicit TParts(TGameContext& game) : system(game), partyInfo(game), troop(game) {}
 
     TLcfgSaveHeader header;
     TLcfgSystem system;
@@ -41,6 +42,7 @@ struct TLcfgSaveData::TParts {
     TLcfgTeleport teleports;
     TLcfgPanorama panorama;
     TLcfgCommonEvent commonEvents;
+    TLcfgMonster troop;
 };
 
 TLcfgSaveData::TLcfgSaveData(TGameContext& game)
@@ -60,6 +62,7 @@ TLcfgSaveData::TLcfgSaveData(TGameContext& game)
       teleports(parts_->teleports),
       panorama(parts_->panorama),
       commonEvents(parts_->commonEvents),
+      troop(parts_->troop),
       game_(game) {
     Attach(game);
 }
@@ -116,6 +119,7 @@ void TLcfgSaveData::ResetAll() {
     airship.Reset();
     teleports.ResetList();
     commonEvents.ResetList();
+    troop.Reset();
 }
 
 }  // namespace zan

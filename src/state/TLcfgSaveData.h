@@ -14,6 +14,7 @@ class TLcfDataBase;
 class TLcfgCommonEvent;
 class TLcfgFieldLinks;
 class TLcfgMap;
+class TLcfgMonster;
 class TLcfgPanorama;
 class TLcfgParty;
 class TLcfgPartyInfo;
@@ -98,6 +99,8 @@ public:
     TLcfgTeleport& teleports;
     TLcfgPanorama& panorama;
     TLcfgCommonEvent& commonEvents;
+    // The monsters of the running battle: emptied at every reset, never saved.
+    TLcfgMonster& troop;
 
 private:
     TGameContext& game_;
