@@ -3,6 +3,8 @@
 // and the sounds of a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -11,11 +13,13 @@
 #include "TBlockPicture.h"
 #include "TTempFolder.h"
 #include "TTestGame.h"
+#include "data/StreamUtils.h"
 #include "data/TLcfAnimation.h"
 #include "data/TLcfDataBase.h"
 #include "graphics/TVeloraBoard.h"
 #include "state/TLcfAnimationGraphic.h"
 #include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -193,6 +197,71 @@ TEST_F(AnimationGraphicTest, AFramesSoundsPlayExceptOff) {
     player.playSounds(2);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"sound " + sound + "Late.wav 100 100 50"}));
     game.state().system.SetAudio(nullptr);
+}
+
+// A map animation stands on its character (raised for its alignment), in the middle of the
+// screen, or tiled over the whole screen at the layer offset; the shake moves it.
+TEST_F(AnimationGraphicTest, AMapAnimationStandsOnItsCharacterTheScreenOrEveryTile) {
+    const struct {
+        uint8_t placement, alignment;
+        bool wholeScreen, targetShown;
+        int32_t shake, layerX;
+        std::vector<std::array<int, 2>> centres;  // of the 24 x 24 cell
+    } cases[] = {
+        {0, 0, false, true, 0, 0, {{100, 126}}},
+        {0, 1, false, true, 0, 0, {{100, 138}}},
+        {0, 2, false, true, 3, 0, {{103, 150}}},
+        {0, 2, false, false, 0, 0, {}},  // the character is not on the map
+        {1, 0, false, false, 0, 0, {{160, 120}}},
+        {0, 0, true, false, 0, 16 * 10, {{170, 80}, {170, 240}}},
+        {0, 0, true, false, 0, 16 * 200, {{40, 80}, {40, 240}}},  // the copy at x 360 is off the
+                                                                  // screen
+    };
+    TLcfgScreen& screen = game.state().screen;
+    TVeloraBoard board(320, 240);
+    for (const auto& c : cases) {
+        TLcfAnimationItem& a = Animation(2);
+        a.placement = c.placement;
+        a.alignment = c.alignment;
+        a.frames.ItemAt(0)->cells.ResetEntries(1);
+        a.frames.ItemAt(0)->cells.ItemAt(0)->zoom = 25;
+        screen.Reset();
+        screen.shakeOffset = c.shake;
+        screen.layerX = c.layerX;
+        screen.ShowMapAnimation(1, 10001, c.wholeScreen);
+        board.Clear();
+        screen.DrawMapAnimation(board, c.targetShown, 100, 150);
+        int drawn = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) drawn += board.Row(y)[x] != 0;
+        int expected = 0;
+        for (const auto& centre : c.centres) {
+            const int x = centre[0], y = centre[1];
+            expected += 24 * (std::min(y + 12, 240) - (y - 12));  // clipped at the bottom
+            if (y + 12 > 240) continue;
+            EXPECT_EQ(board.Row(y - 12)[x - 12], test::BlockColor(1)) << x << ", " << y;
+            EXPECT_EQ(board.Row(y + 11)[x + 11], test::BlockColor(1)) << x << ", " << y;
+        }
+        EXPECT_EQ(drawn, expected) << int{c.placement} << " " << c.wholeScreen;
+    }
+}
+
+TEST_F(AnimationGraphicTest, AMapAnimationReadFromASaveIsDrawnAgain) {
+    TLcfAnimationItem& a = Animation(2);
+    a.placement = 1;
+    a.frames.ItemAt(0)->cells.ResetEntries(1);
+    TLcfgScreen& screen = game.state().screen;
+    screen.ShowMapAnimation(1, 10001, false);
+    TWriteStream out;
+    screen.SaveToStream(out);
+
+    TLcfgScreen back;
+    back.Attach(game);
+    TReadStream in(std::string_view(out.Bytes()));
+    back.LoadFromStream(in);
+    TVeloraBoard board(320, 240);
+    back.DrawMapAnimation(board, false, 0, 0);
+    EXPECT_EQ(board.Row(120)[160], test::BlockColor(1));
 }
 
 }  // namespace
