@@ -5,7 +5,6 @@
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "field/TLcfgTeleport.h"
-#include "party/TLcfgMonster.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
@@ -26,13 +25,6 @@ bool TGameBattlerLinks::HeroAboard() {
 
 void TGameBattlerLinks::RefreshMapEvents() {
     game_.state().map.RefreshPages();
-}
-
-std::vector<TLcfgUnitItem*> TGameBattlerLinks::Troop() {
-    const TLcfgMonster& troop = game_.state().troop;
-    std::vector<TLcfgUnitItem*> list;
-    for (int32_t i = 0; i < troop.monsterCount(); ++i) list.push_back(&troop.monsterAt(i));
-    return list;
 }
 
 }  // namespace zan

@@ -15,8 +15,6 @@ public:
     bool EscapeDestinationSet() override;
     bool HeroAboard() override;
     void RefreshMapEvents() override;
-    // The battle scene's monsters.
-    std::vector<TLcfgUnitItem*> Troop() override;
 
 private:
     TGameContext& game_;

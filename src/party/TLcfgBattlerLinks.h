@@ -1,13 +1,10 @@
 // What the battlers, the actors and the party's inventory ask of the game above them: the field's
-// teleport list and vehicles, its map events, and the battle that runs.
+// teleport list and vehicles, and its map events.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace zan {
-
-class TLcfgUnitItem;
 
 class TLcfgBattlerLinks {
 public:
@@ -21,8 +18,6 @@ public:
     virtual bool HeroAboard() = 0;
     // The current map's events choose their pages again.
     virtual void RefreshMapEvents() = 0;
-    // The monsters of the running battle in troop order (none outside a battle).
-    virtual std::vector<TLcfgUnitItem*> Troop() = 0;
 };
 
 }  // namespace zan

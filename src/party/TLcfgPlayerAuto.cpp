@@ -6,7 +6,7 @@
 #include "core/TRandom.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfSkill.h"
-#include "party/TLcfgBattlerLinks.h"
+#include "party/TLcfgMonster.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "state/TLcfgSaveData.h"
@@ -124,7 +124,10 @@ void TLcfgPlayerItem::chooseAutomaticAction() {
         return;
     }
     TLcfgSaveData& state = game().state();
-    TRater rater{*this, game(), state.battlerLinks().Troop(), {}};
+    TRater rater{*this, game(), {}, {}};
+    for (int32_t i = 0; i < state.troop.monsterCount(); ++i) {
+        rater.troop.push_back(&state.troop.monsterAt(i));
+    }
     for (int32_t i = 0; i < state.partyInfo.memberCount(); ++i) {
         rater.party.push_back(state.partyInfo.memberAt(i));
     }

@@ -2,7 +2,7 @@
 #include "party/TScriptState.h"
 
 #include "context/TGameContext.h"
-#include "party/TLcfgBattlerLinks.h"
+#include "party/TLcfgMonster.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "state/TLcfgSaveData.h"
@@ -173,9 +173,9 @@ bool ActorTest(TGameContext& game, int32_t actor, int32_t kind, int32_t value,
 }
 
 int32_t MonsterValue(TGameContext& game, int32_t place, int32_t kind) {
-    const std::vector<TLcfgUnitItem*> troop = game.state().battlerLinks().Troop();
-    if (place < 0 || place >= static_cast<int32_t>(troop.size()) || !troop[place]) return 0;
-    const TLcfgUnitItem& m = *troop[static_cast<size_t>(place)];
+    const TLcfgMonsterItem* found = game.state().troop.ItemAt(place);
+    if (!found) return 0;
+    const TLcfgUnitItem& m = *found;
     switch (kind) {
         case 0:
             return m.hp;

@@ -7,6 +7,7 @@
 #include "core/TVeloraDraw.h"
 #include "data/TLcfMusic.h"
 #include "field/FieldWorld.h"
+#include "field/TLcfgCharacter.h"
 #include "field/TLcfgCommonEvent.h"
 #include "field/TLcfgMap.h"
 #include "field/TLcfgPanorama.h"
@@ -17,6 +18,7 @@
 #include "platform/IPlatform.h"
 #include "platform/TKey.h"
 #include "scenes/TLcfDebugScene.h"
+#include "script/TCharacterReference.h"
 #include "script/TLcfgScripter.h"
 #include "state/TLcfgPicture.h"
 #include "state/TLcfgSaveData.h"
@@ -101,6 +103,10 @@ void TLcfFieldScene::Draw() {
     renderer_.shakeY = screen.ShakeY();
     renderer_.Draw();
     screen.DrawWeather(g.board());
+    TLcfgCharacter* target =
+        screen.animationPlaying ? CharacterByReference(g, screen.animationTarget, 0) : nullptr;
+    screen.DrawMapAnimation(g.board(), target != nullptr, target ? target->ScreenX() : 0,
+                            target ? target->ScreenY() : 0);
     g.state().pictures.DrawAll(g.board(), screen);
     TLcfMessageWindow& window = g.messageWindow();
     window.Draw();

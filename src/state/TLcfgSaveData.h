@@ -104,7 +104,7 @@ public:
     TLcfgTeleport& teleports;
     TLcfgPanorama& panorama;
     TLcfgCommonEvent& commonEvents;
-    // The monsters of the running battle; never saved.
+    // The monsters of the running battle: emptied at every reset, never saved.
     TLcfgMonster& troop;
 
 private:

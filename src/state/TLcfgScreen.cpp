@@ -11,6 +11,7 @@
 #include "data/TLcfDataBase.h"
 #include "graphics/TVeloraBoard.h"
 #include "graphics/VeloraBlit.h"
+#include "state/TLcfAnimationGraphic.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgScreenLinks.h"
 #include "state/TLcfgSystem.h"
@@ -26,6 +27,15 @@ constexpr int32_t kMaxWeatherStrength = 2;
 constexpr int32_t kLayerWidth = 5120;   // 320 pixels in 1/16
 constexpr int32_t kLayerHeight = 2560;  // 160 pixels in 1/16
 
+// A map animation on the screen as a whole stands at its middle; one over the whole screen is
+// tiled like the weather, each copy at the middle of its 320 x 160 tile.
+constexpr int32_t kScreenMiddleX = 160;
+constexpr int32_t kScreenMiddleY = 120;
+constexpr int32_t kTileMiddleX = 160;
+constexpr int32_t kTileMiddleY = 80;
+// How far an animation on a character stands above its feet: top, middle, bottom alignment.
+constexpr int32_t kAlignmentRaise[] = {24, 12, 0};
+
 }  // namespace
 
 TLcfgScreen::TLcfgScreen() : particleSheet_(6, 26) {
@@ -34,6 +44,24 @@ TLcfgScreen::TLcfgScreen() : particleSheet_(6, 26) {
     for (int row = 0; row < 24; ++row) particleSheet_.Row(row)[5 - row / 4] = 1;
     particleSheet_.FillRect({0, 24, 2, 26}, 1);
     particleSheet_.RecomputeColors();
+}
+
+TLcfgScreen::~TLcfgScreen() = default;
+
+void TLcfgScreen::Attach(TGameContext& game) {
+    game_ = &game;
+    mapAnimation_ = std::make_unique<TLcfAnimationGraphic>(game);
+}
+
+void TLcfgScreen::Loaded() {
+    if (animationPlaying) LoadMapAnimation();
+}
+
+void TLcfgScreen::LoadMapAnimation() {
+    if (!mapAnimation_) return;
+    if (const TLcfAnimationItem* item = game_->database().battleAnimations.FindById(animationId)) {
+        mapAnimation_->load(*item, false);
+    }
 }
 
 // clang-format off
@@ -128,6 +156,7 @@ void TLcfgScreen::ShowMapAnimation(int32_t animation, int32_t target, bool whole
     animationWholeScreen = wholeScreen ? 1 : 0;
     animationCounter = 0;
     animationPlaying = 1;
+    LoadMapAnimation();
 }
 
 void TLcfgScreen::SetWeather(int32_t kind, int32_t strength) {
@@ -294,6 +323,27 @@ void TLcfgScreen::DrawWeather(TVeloraBoard& board) {
         }
     }
     particleSheet_.opacity = 255;
+}
+
+void TLcfgScreen::DrawMapAnimation(TVeloraBoard& board, bool targetShown, int32_t targetX,
+                                   int32_t targetY) {
+    if (!animationPlaying || !mapAnimation_) return;
+    const TLcfAnimationItem* item = mapAnimation_->animation();
+    if (!item || item->id != animationId) return;
+    const int32_t n = animationCounter / 2;
+    if (animationWholeScreen) {
+        for (int k = -1; k <= 1; ++k) {
+            for (int j = -1; j <= 2; ++j) {
+                mapAnimation_->drawFrame(board, layerX / 16 + 320 * k + kTileMiddleX + ShakeX(), n,
+                                         layerY / 16 + 160 * j + kTileMiddleY + ShakeY());
+            }
+        }
+    } else if (item->placement == 1) {
+        mapAnimation_->drawFrame(board, kScreenMiddleX + ShakeX(), n, kScreenMiddleY + ShakeY());
+    } else if (targetShown) {
+        const int32_t raise = kAlignmentRaise[std::min<uint8_t>(item->alignment, 2)];
+        mapAnimation_->drawFrame(board, targetX + ShakeX(), n, targetY - raise + ShakeY());
+    }
 }
 
 }  // namespace zan

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "data/TCatalogBaseItem.h"
 #include "graphics/TVeloraSheet.h"
@@ -11,6 +12,7 @@
 namespace zan {
 
 class TGameContext;
+class TLcfAnimationGraphic;
 class TVeloraBoard;
 
 enum TWeatherKind : int32_t { wkNone = 0, wkRain = 1, wkSnow = 2 };
@@ -23,9 +25,12 @@ public:
     static constexpr int32_t kMaxShakeOffset = 320;
 
     TLcfgScreen();
-    void Attach(TGameContext& game) { game_ = &game; }
+    ~TLcfgScreen() override;
+    void Attach(TGameContext& game);
     void DescribeChunk(int32_t chunkId, TCatalogVarData& d, bool forReading) override;
     void Reset() override;
+    // A map animation that was playing when the game was saved gets its picture back.
+    void Loaded() override;
 
     // Each channel is held to 0..200, the colour control's range.
     void Tint(int32_t red, int32_t green, int32_t blue, int32_t saturation, int32_t frames);
@@ -57,6 +62,9 @@ public:
 
     void Update();
     void DrawWeather(TVeloraBoard& board);
+    // The playing map animation's frame: over the whole screen, on the screen, or on its target
+    // character, whose screen position the field gives (targetShown false: not on the map).
+    void DrawMapAnimation(TVeloraBoard& board, bool targetShown, int32_t targetX, int32_t targetY);
 
     // Persisted.
     int32_t tintTargetRed = 100, tintTargetGreen = 100, tintTargetBlue = 100;
@@ -93,8 +101,11 @@ private:
     int32_t Random(int32_t n);
     void StepAnimation();
     void StepWeather();
+    void LoadMapAnimation();
 
     TGameContext* game_ = nullptr;
+    // Made with the game it loads its pictures and plays its sounds through.
+    std::unique_ptr<TLcfAnimationGraphic> mapAnimation_;
     // Colour 1 white, 0 transparent: the raindrop in rows 0 to 23, the snowflake at (0, 24).
     TVeloraSheet particleSheet_;
 };

@@ -7,9 +7,12 @@
 
 #include "../ui/FixtureArt.h"
 #include "FixtureGame.h"
+#include "TBlockPicture.h"
 #include "TTempFolder.h"
 #include "TTestGame.h"
 #include "core/VeloraExceptions.h"
+#include "data/TLcfAnimation.h"
+#include "data/TLcfDataBase.h"
 #include "field/FieldWorld.h"
 #include "field/TLcfgParty.h"
 #include "party/TLcfgPartyInfo.h"
@@ -17,6 +20,7 @@
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfGameOverScene.h"
 #include "scenes/TLcfTitleScene.h"
+#include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
 #include "ui/message/TLcfMessageWindow.h"
 
@@ -28,7 +32,15 @@ protected:
     // One game folder per test process (tests run in parallel), removed when the process ends.
     static std::string Folder() {
         static const test::TTempFolder temp("zan-scenes-game");
-        static const std::string folder = WriteFixtureGame(temp.path().string());
+        static const std::string folder = [] {
+            const std::string written = WriteFixtureGame(temp.path().string());
+            // A battle picture for the map's animations: one cell in colour 20.
+            std::filesystem::create_directories(std::filesystem::path(written) / "Battle");
+            test::WriteBlockPicture(
+                (std::filesystem::path(written) / "Battle" / "Spark.bmp").string(),
+                test::BlockPicture(1, 1, 96, 96, 20));
+            return written;
+        }();
         return folder;
     }
 
@@ -149,6 +161,31 @@ TEST_F(ScenesTest, TheTimerShowsInTheCornerAwayFromTheMessageWindow) {
         EXPECT_EQ(ShowsTwelveThirtyFour(g.board(), 4, 4), c.visible && c.atTop);
         EXPECT_EQ(ShowsTwelveThirtyFour(g.board(), 4, 220), c.visible && !c.atTop);
     }
+}
+
+// A battle animation on the hero stands on the hero's feet (bottom alignment) and moves with the
+// screen's shake.
+TEST_F(ScenesTest, AMapAnimationIsDrawnOnItsCharacter) {
+    TGameContext& g = game.game();
+    TLcfAnimationItem& spark = g.database().battleAnimations.FindOrCreate(50);
+    spark.fileName = "Spark";
+    spark.alignment = 2;
+    spark.frames.ResetEntries(4);
+    spark.frames.ItemAt(0)->cells.ResetEntries(1);
+    spark.frames.ItemAt(0)->cells.ItemAt(0)->zoom = 25;
+    g.state().ResetAll();
+    PlacePartyAtStart(g);
+    g.state().system.sceneNumber = scField;
+    Frame();
+    TLcfgScreen& screen = g.state().screen;
+    screen.ShowMapAnimation(50, 10001, false);
+    screen.shakeOffset = 2;
+    field.Draw();
+    const int x = g.state().party.ScreenX() + 2, y = g.state().party.ScreenY();
+    EXPECT_EQ(g.board().Row(y - 12)[x - 12], test::BlockColor(20));
+    EXPECT_EQ(g.board().Row(y + 11)[x + 11], test::BlockColor(20));
+    EXPECT_NE(g.board().Row(y + 12)[x + 12], test::BlockColor(20));
+    ExpectGolden(g.board(), "field", "map_animation_on_hero");
 }
 
 TEST_F(ScenesTest, GameOverShowsItsPictureThenResets) {

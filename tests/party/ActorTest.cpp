@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TBattleWorld.h"
-#include "TRecordingBattlerLinks.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfPlayer.h"
 #include "data/TLcfSkill.h"
@@ -208,12 +207,9 @@ TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMons
     db.system.startParty = {1, 2};
     NewGame();
     TLcfgPlayerItem& hero = Actor(1);
-    auto links = std::make_unique<TRecordingBattlerLinks>();
-    std::vector<TLcfgUnitItem*>& troop = links->troop;
-    state.SetBattlerLinks(std::move(links));
-    troop = {&Actor(3)};
-
-    Actor(3).hp = 0;  // nothing to attack: the wounded ally is healed
+    SetUpTroop({1, 1});
+    state.troop.monsterAt(0).hp = 0;  // nothing to attack: the wounded ally is healed
+    state.troop.monsterAt(1).present = false;
     Actor(2).hp = 1;
     hero.learnSkill(1);
     hero.chooseAutomaticAction();
@@ -225,7 +221,8 @@ TEST_F(ActorTest, TheAutomaticChoiceHealsAWoundedAllyOrAttacksTheFirstLivingMons
     hero.forgetSkill(1);
     TLcfgPlayerItem& second = Actor(2);
     second.hp = second.maxHp();
-    troop = {&Actor(3), &second};  // the first monster is down: the second is the first living
+    state.troop.monsterAt(1).present =
+        true;  // the first monster is down: the second is the first living
     hero.chooseAutomaticAction();
     EXPECT_EQ(hero.action.kind, akBasic);
     EXPECT_EQ(hero.action.basicType, baAttack);

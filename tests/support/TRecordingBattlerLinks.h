@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "party/TLcfgBattlerLinks.h"
 
@@ -15,13 +14,11 @@ public:
     bool EscapeDestinationSet() override { return escapeDestination; }
     bool HeroAboard() override { return heroAboard; }
     void RefreshMapEvents() override { ++mapEventRefreshes; }
-    std::vector<TLcfgUnitItem*> Troop() override { return troop; }
 
     int32_t teleportDestinations = 0;
     bool escapeDestination = false;
     bool heroAboard = false;
     int mapEventRefreshes = 0;
-    std::vector<TLcfgUnitItem*> troop;
 };
 
 }  // namespace zan

@@ -17,6 +17,9 @@ TTestGame::TTestGame(TTestGameOptions options) {
     TGameServicesOptions game;
     game.gameFolder =
         options.gameFolder.empty() ? "" : IncludeTrailingSeparator(options.gameFolder);
+    game.runtimePackageFolder = options.runtimePackageFolder.empty()
+                                    ? ""
+                                    : IncludeTrailingSeparator(options.runtimePackageFolder);
     game.seed = options.seed;
     game.codePage = options.codePage;
     game.testPlay = options.testPlay;

@@ -24,6 +24,7 @@ struct TTestGameOptions {
     std::uint32_t seed = 0;
     int codePage = 1252;
     bool testPlay = false;  // started by the editor for a test play (the debug keys work)
+    std::string runtimePackageFolder{};  // where resources the game folder lacks are found
 };
 
 class TTestGame {
