@@ -9,7 +9,9 @@
 #include "context/TGameContext.h"
 #include "graphics/TVeloraBoard.h"
 #include "scenes/TLcfFieldScene.h"
+#include "scenes/TLcfNameScene.h"
 #include "scenes/TLcfSaveFileScene.h"
+#include "scenes/TLcfShopScene.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 
@@ -68,15 +70,23 @@ void TGameSceneRequests::StartBattle(const TLcfgBattleRequest& request) {
     request.result.Write(1);
 }
 
-// Until the shop and name-entry scenes answer, each call ends at once as a scene left without
-// acting does: nothing traded, the name kept.
-void TGameSceneRequests::OpenShop(const TShopCall&, const TBranchSlot& result) {
-    SayNotBuilt(nbShop, "the shop closes at once with nothing traded");
-    result.Write(1);
+void TGameSceneRequests::OpenShop(const TShopCall& call, const TBranchSlot& result) {
+    auto* shop = dynamic_cast<TLcfShopScene*>(&Scene(scShop));
+    if (!shop) throw std::logic_error("scene 3 is not the shop scene");
+    shop->shopMode = call.kind;
+    shop->shopTexts = call.wording;
+    shop->goods = call.items;
+    shop->result = result;
+    game_.state().system.sceneNumber = scShop;
 }
 
-void TGameSceneRequests::OpenNameEntry(const TNameCall&) {
-    SayNotBuilt(nbNameEntry, "the name stays as it is");
+void TGameSceneRequests::OpenNameEntry(const TNameCall& call) {
+    auto* entry = dynamic_cast<TLcfNameScene*>(&Scene(scName));
+    if (!entry) throw std::logic_error("scene 4 is not the name entry scene");
+    entry->actor = call.actor;
+    entry->page = call.page;
+    entry->startWithName = call.start != 0;
+    game_.state().system.sceneNumber = scName;
 }
 
 void TGameSceneRequests::SayNotBuilt(TNotBuilt part, const std::string& instead) {

@@ -16,6 +16,7 @@
 #include "party/TScriptState.h"
 #include "platform/IPlatform.h"
 #include "platform/TKey.h"
+#include "scenes/TLcfDebugScene.h"
 #include "script/TLcfgScripter.h"
 #include "state/TLcfgPicture.h"
 #include "state/TLcfgSaveData.h"
@@ -84,7 +85,7 @@ void TLcfFieldScene::Update() {
         FadeOut(10);
         entered = false;
     } else if (g.testPlay() && g.platform().HeldKeys().Has(TKey::F9)) {
-        system.sceneNumber = scDebug;
+        if (auto* debug = dynamic_cast<TLcfDebugScene*>(g.scene(scDebug))) debug->Open(scField);
     }
 }
 

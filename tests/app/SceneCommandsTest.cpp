@@ -117,10 +117,7 @@ TEST_F(SceneCommandsTest, CallsOfScenesNotBuiltYetSaySoOnceAndTheEventGoesOn) {
         const char* said;
     } cases[] = {
         {10710, "zanplay: battles are not built yet; the battle ends at once as escaped\n"},
-        {10720,
-         "zanplay: shops are not built yet; the shop closes at once with nothing "
-         "traded\n"},
-        {10740, "zanplay: name entry is not built yet; the name stays as it is\n"}};
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         testing::internal::CaptureStderr();

@@ -80,7 +80,8 @@ std::unique_ptr<TTestGame> TFieldFixture::Start(const std::string& name) {
     for (auto& [id, map] : maps) {
         map->SaveToFile((folder / TLcfBaseMapUnit::FileNameOf(id)).string());
     }
-    auto test = std::make_unique<TTestGame>(TTestGameOptions{.gameFolder = folder.string()});
+    auto test = std::make_unique<TTestGame>(
+        TTestGameOptions{.gameFolder = folder.string(), .testPlay = testPlay});
     PlacePartyAtStart(test->game());
     return test;
 }

@@ -33,6 +33,8 @@ public:
     TLcfDataBase db;
     TLcfMapTree tree;
     std::map<int32_t, std::unique_ptr<TLcfMap>> maps;
+    // The game starts as a test play from the editor.
+    bool testPlay = false;
 
     // A w by h map of floor, a child of the root in the tree.
     TLcfMap& AddMap(int32_t id, int32_t w, int32_t h);

@@ -14,6 +14,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgTeleport.h"
 #include "party/TScriptState.h"
+#include "scenes/TLcfShopScene.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TLcfgScripter.h"
 #include "script/commands/TCommandTable.h"
@@ -251,7 +252,7 @@ TEST(MapScreenCommands, PicturesAndPermissions) {
     EXPECT_EQ(escape.switchId, 9);
 }
 
-TEST(MapScreenCommands, TheShopCommandHandsItsGoodsAndEndsAsLeftAlone) {
+TEST(MapScreenCommands, TheShopCommandHandsItsGoodsToTheShopScene) {
     TCommandGame recorded;
     const TRecordingSceneRequests& scenes = recorded.RecordScenes();
     recorded.Run({10720, 0, {2, 1, 0, 0, 7, 8}});
@@ -259,10 +260,16 @@ TEST(MapScreenCommands, TheShopCommandHandsItsGoodsAndEndsAsLeftAlone) {
     EXPECT_EQ(scenes.shops[0].kind, 2);
     EXPECT_EQ(scenes.shops[0].wording, 1);
     EXPECT_EQ(scenes.shops[0].items, (std::vector<int32_t>{7, 8}));
-    // The game's own answer until shops open: nothing traded.
+    // The game's own answer: the shop scene takes the goods and opens.
     TCommandGame g;
-    g.Run({10720, 0, {0, 1, 0, 0, 7, 8}});
-    EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);
+    TLcfShopScene shop(g.game());
+    g.game().SetScene(scShop, &shop);
+    g.Run({10720, 0, {1, 2, 0, 0, 7, 8}});
+    EXPECT_EQ(shop.shopMode, 1);
+    EXPECT_EQ(shop.shopTexts, 2);
+    EXPECT_EQ(shop.goods, (std::vector<int32_t>{7, 8}));
+    EXPECT_TRUE(shop.result.IsSet());
+    EXPECT_EQ(g.game().state().system.sceneNumber, scShop);
 }
 
 TEST(MapScreenCommands, TheBattleSceneTakesTheBattleCommandsRequest) {

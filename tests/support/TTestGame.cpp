@@ -19,6 +19,7 @@ TTestGame::TTestGame(TTestGameOptions options) {
         options.gameFolder.empty() ? "" : IncludeTrailingSeparator(options.gameFolder);
     game.seed = options.seed;
     game.codePage = options.codePage;
+    game.testPlay = options.testPlay;
     game.audio.output = std::make_unique<TNullAudioOutput>(48000);
     // No soundfont: MIDI is silent, and no test waits for one to load.
     game.audio.synthFactory = [](int) { return std::unique_ptr<TMidiSynth>(); };

@@ -23,6 +23,7 @@ struct TTestGameOptions {
     std::string gameFolder{};  // empty: no game files; otherwise LoadGameData reads them
     std::uint32_t seed = 0;
     int codePage = 1252;
+    bool testPlay = false;  // started by the editor for a test play (the debug keys work)
 };
 
 class TTestGame {

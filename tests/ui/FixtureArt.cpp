@@ -93,6 +93,22 @@ TVeloraSheet MakeFixtureSystemGraphic() {
             if (dx * dx + 4 * dy * dy < 40)
                 sheet.Row(32 + yy)[128 + xx] = sheet.Row(32 + yy)[144 + xx] = 25;
         }
+    // Shop icons, 8 by 8 from (128, 0): row r of four frames, each a shape of colour 80 + r
+    // that bobs by a pixel in frames 1 and 3: stronger up, the same a bar, weaker down, worn a box.
+    const int iconColors[4][3] = {{40, 220, 40}, {200, 200, 200}, {230, 40, 40}, {240, 200, 40}};
+    for (int r = 0; r < 4; ++r) {
+        sheet.SetPaletteEntry(80 + r, iconColors[r][0], iconColors[r][1], iconColors[r][2]);
+        for (int f = 0; f < 4; ++f)
+            for (int yy = 0; yy < 7; ++yy)
+                for (int xx = 0; xx < 7; ++xx) {
+                    const int dx = std::abs(xx - 3);
+                    const bool ink = r == 0   ? yy >= dx + 1 && yy < 6
+                                     : r == 1 ? yy == 3 || yy == 4
+                                     : r == 2 ? 6 - yy >= dx + 1 && yy > 0
+                                              : std::max(std::abs(xx - 3), std::abs(yy - 3)) == 2;
+                    if (ink) sheet.Row(8 * r + yy + f % 2)[128 + 8 * f + xx] = 80 + r;
+                }
+    }
     sheet.RecomputeColors();
     return sheet;
 }
