@@ -1,12 +1,22 @@
 // The display device.
 #include "core/TVeloraDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/VeloraExceptions.h"
 #include "graphics/TVeloraBoard.h"
+#include "platform/TMovie.h"
 
 namespace zan {
+
+namespace {
+
+// A movie's time moves on with the clock, but by no more than this at one frame: a frame that
+// stood still behind another program, or a slow one, leaves the movie where it was.
+constexpr std::uint64_t kMaxMovieStepMs = 100;
+
+}  // namespace
 
 TVeloraDraw::TVeloraDraw(IPlatform& platform)
     : platform_(platform), board_(std::make_unique<TVeloraBoard>(320, 240)) {
@@ -14,6 +24,73 @@ TVeloraDraw::TVeloraDraw(IPlatform& platform)
 }
 
 TVeloraDraw::~TVeloraDraw() = default;
+
+long TVeloraDraw::moviePicture() const {
+    return movie_ ? movie_->PictureNumber() : 0;
+}
+
+void TVeloraDraw::DrawMoviePicture() {
+    const TPixelView picture = movie_->Picture();
+    if (!picture.pixels || !board_) return;
+    const TBoardView view = board_->View();
+    const int left = std::max(movieRect_.left, 0);
+    const int top = std::max(movieRect_.top, 0);
+    const int right = std::min({movieRect_.left + picture.width, movieRect_.right, view.width});
+    const int bottom = std::min({movieRect_.top + picture.height, movieRect_.bottom, view.height});
+    for (int y = top; y < bottom; ++y) {
+        const std::uint16_t* from =
+            picture.pixels + static_cast<std::ptrdiff_t>(y - movieRect_.top) * picture.pitch +
+            (left - movieRect_.left);
+        std::copy(from, from + std::max(right - left, 0),
+                  view.pixels + static_cast<std::ptrdiff_t>(y) * view.pitch + left);
+    }
+}
+
+void TVeloraDraw::PlayMovie(const std::string& path, int x, int y, int width, int height,
+                            const TMovieCall& call) {
+    if (!movieOpener_ || moviePlaying_) return;
+    // However it ends (its end, a skip, an error, a reset or a closed window), the picture is
+    // the game's again.
+    struct TMovieEnd {
+        TVeloraDraw& draw;
+        TMovieAudioSink* audio;
+        ~TMovieEnd() {
+            if (audio) audio->SetPaused(false);
+            draw.moviePlaying_ = false;
+            draw.movie_.reset();
+            draw.movieRect_ = {};
+            draw.movieFile_.clear();
+            draw.ResetSchedule();
+        }
+    } end{*this, call.audio};
+    // Far beyond the board is as good as anywhere there; the sums stay in range.
+    constexpr int kFar = 1 << 20;
+    x = std::clamp(x, -kFar, kFar);
+    y = std::clamp(y, -kFar, kFar);
+    width = std::clamp(width, 0, kFar);
+    height = std::clamp(height, 0, kFar);
+    movieRect_ = {x, y, x + width, y + height};
+    movieFile_ = path;
+    movie_ = movieOpener_->Open(path, width, height, call.audio, call.sampleRate);
+    moviePlaying_ = true;
+    // The movie's own time: its pictures come when their timestamps say, whatever the game's
+    // frame rate; a headless run's virtual clock moves it as it moves the game.
+    double seconds = 0;
+    std::uint64_t last = platform_.NowMs();
+    while (movie_->AdvanceTo(seconds)) {
+        DrawMoviePicture();
+        Present();
+        // Behind another program the wait stands still, and so does the movie's sound.
+        const bool away = !platform_.IsActive();
+        if (away && call.audio) call.audio->SetPaused(true);
+        WaitFrame();
+        if (away && call.audio) call.audio->SetPaused(false);
+        const std::uint64_t now = platform_.NowMs();
+        seconds += static_cast<double>(std::min(now - last, kMaxMovieStepMs)) / 1000.0;
+        last = now;
+        if (movieSkip && call.skipPressed && call.skipPressed()) break;
+    }
+}
 
 void TVeloraDraw::Open() {
     opened_ = true;
