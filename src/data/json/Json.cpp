@@ -417,6 +417,11 @@ void TJsonWriter::Bool(bool value) {
     out_.append(value ? "true" : "false");
 }
 
+void TJsonWriter::Null() {
+    BeforeValue();
+    out_.append("null");
+}
+
 void TJsonWriter::Real(double value) {
     BeforeValue();
     if (!std::isfinite(value)) {

@@ -87,6 +87,7 @@ public:
     void Key(std::string_view name);
     void Int(int64_t value);
     void Bool(bool value);
+    void Null();
     void Real(double value);
     // text is UTF-8 in which a lone surrogate stands for a raw byte; it is written as \uXXXX.
     void String(std::string_view text);
