@@ -105,6 +105,7 @@ struct TFfmpegMovie::TState {
         av_packet_free(&packet);
         sws_freeContext(scaler);
         swr_free(&resampler);
+        av_channel_layout_uninit(&resamplerLayout);
         avcodec_free_context(&video);
         avcodec_free_context(&audio);
         avformat_close_input(&format);
@@ -121,6 +122,9 @@ struct TFfmpegMovie::TState {
     void Drain(AVCodecContext* decoder);
     void TakePicture();
     void TakeSound();
+    // A resampler for the frame's layout, format and rate: a damaged stream may change them
+    // from one frame to the next. False when the frame's sound cannot be resampled.
+    bool Resampler(const AVFrame* in);
     void Show(AVFrame* picture);
     double Seconds(std::int64_t timestamp, int streamIndex) const;
 
@@ -132,6 +136,8 @@ struct TFfmpegMovie::TState {
     int videoIndex = -1, audioIndex = -1;
     SwsContext* scaler = nullptr;
     SwrContext* resampler = nullptr;
+    AVChannelLayout resamplerLayout{};  // what the resampler was made for
+    int resamplerFormat = -1, resamplerRate = 0;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
 
@@ -168,6 +174,8 @@ AVCodecContext* TFfmpegMovie::TState::OpenDecoder(AVMediaType type, int& index) 
     // Bit-exact decoding on one thread: the same pictures on every machine and every run.
     context->flags |= AV_CODEC_FLAG_BITEXACT;
     context->thread_count = 1;
+    // No picture larger than a 4K screen: a damaged header may claim any size.
+    context->max_pixels = 4096 * 2304;
     if (err >= 0) err = avcodec_open2(context, codec, nullptr);
     if (err < 0) {
         avcodec_free_context(&context);
@@ -200,18 +208,6 @@ void TFfmpegMovie::TState::Open(const char* url, int w, int h, TMovieAudioSink* 
             frameDuration = std::clamp(av_q2d(av_inv_q(fps)), 0.005, kMaxGap);
     }
     if (audio) {
-        if (audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-            const int channels = audio->ch_layout.nb_channels;
-            av_channel_layout_uninit(&audio->ch_layout);
-            av_channel_layout_default(&audio->ch_layout, channels);
-        }
-        if (audio->ch_layout.nb_channels <= 0 || audio->sample_rate <= 0) Fail(AVERROR_INVALIDDATA);
-        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        err = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, sampleRate,
-                                  &audio->ch_layout, audio->sample_fmt, audio->sample_rate, 0,
-                                  nullptr);
-        if (err >= 0) err = swr_init(resampler);
-        if (err < 0) Fail(err);
         audioEnded = false;
     }
     packet = av_packet_alloc();
@@ -295,8 +291,42 @@ void TFfmpegMovie::TState::TakePicture() {
     decodedAnything = true;
 }
 
+bool TFfmpegMovie::TState::Resampler(const AVFrame* in) {
+    if (in->ch_layout.nb_channels <= 0 || in->sample_rate <= 0 || in->format < 0 ||
+        !in->extended_data) {
+        return false;
+    }
+    if (resampler && in->format == resamplerFormat && in->sample_rate == resamplerRate &&
+        av_channel_layout_compare(&in->ch_layout, &resamplerLayout) == 0) {
+        return true;
+    }
+    swr_free(&resampler);
+    av_channel_layout_uninit(&resamplerLayout);
+    AVChannelLayout layout{};
+    if (in->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+        av_channel_layout_default(&layout, in->ch_layout.nb_channels);
+    } else if (av_channel_layout_copy(&layout, &in->ch_layout) < 0) {
+        return false;
+    }
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    int err =
+        swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, sampleRate, &layout,
+                            static_cast<AVSampleFormat>(in->format), in->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&layout);
+    if (err >= 0) err = swr_init(resampler);
+    if (err < 0) {
+        lastError = err;
+        swr_free(&resampler);
+        return false;
+    }
+    av_channel_layout_copy(&resamplerLayout, &in->ch_layout);
+    resamplerFormat = in->format;
+    resamplerRate = in->sample_rate;
+    return true;
+}
+
 void TFfmpegMovie::TState::TakeSound() {
-    if (frame->nb_samples <= 0) return;
+    if (frame->nb_samples <= 0 || !Resampler(frame)) return;
     const std::int64_t ts = frame->best_effort_timestamp;
     if (ts != AV_NOPTS_VALUE) {
         // A gap in the sound's timestamps is silence, so the sound stays with the pictures.
