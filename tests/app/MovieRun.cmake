@@ -59,3 +59,18 @@ endforeach()
 if(loud LESS 1000)
   message(FATAL_ERROR "the movie's tone is not in out.wav (${loud} loud samples at ${offset})")
 endif()
+
+# A damaged movie ends the run with the movie player's error and status 1, the game's title
+# before it.
+file(WRITE ${WORK}/Broken.avi "RIFF and then no movie at all")
+execute_process(COMMAND ${FIXTURE} ${WORK}/broken ${WORK}/Broken.avi RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "movie_fixture_game ended with status ${status}")
+endif()
+execute_process(
+  COMMAND ${ZANPLAY} --headless --game ${WORK}/broken --frames 400 --input ${WORK}/keys.txt
+          TestPlay HideTitle
+  RESULT_VARIABLE status ERROR_VARIABLE err WORKING_DIRECTORY ${WORK})
+if(NOT status EQUAL 1 OR NOT err MATCHES "Movie: DirectShow Error\\(Invalid data found when processing input\\)")
+  message(FATAL_ERROR "a damaged movie: status ${status}, ${err}")
+endif()
