@@ -91,6 +91,10 @@ std::int64_t SeekMemory(void* opaque, std::int64_t offset, int whence) {
     return to;
 }
 
+struct TFrameFree {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+
 struct TQueuedPicture {
     AVFrame* frame;
     double time;
@@ -405,27 +409,26 @@ TFfmpegMovie::~TFfmpegMovie() = default;
 
 bool TFfmpegMovie::AdvanceTo(double seconds) {
     TState& s = *s_;
-    for (;;) {
-        // Of the pictures due by now only the last is shown; the others count.
-        AVFrame* due = nullptr;
+    // Of the pictures due by now only the last is shown; the others count. Decoding goes on
+    // until a picture beyond now waits, so the one shown is the last due.
+    std::unique_ptr<AVFrame, TFrameFree> due;
+    const auto takeDue = [&] {
         while (!s.queue.empty() && s.queue.front().time <= seconds) {
-            if (due) {
-                ++s.pictureNumber;
-                av_frame_free(&due);
-            }
-            due = s.queue.front().frame;
+            if (due) ++s.pictureNumber;
+            due.reset(s.queue.front().frame);
             s.queue.pop_front();
         }
-        if (due) {
-            s.Show(due);
-            av_frame_free(&due);
-        }
+    };
+    for (;;) {
+        takeDue();
         const bool wantPicture = s.video && !s.videoEnded && s.queue.empty();
         const bool wantSound = s.audio && !s.audioEnded && s.soundClock < seconds + kAudioLead &&
                                s.queue.size() < kMaxQueued;
         if (!wantPicture && !wantSound) break;
         if (!s.ReadPacket()) break;
     }
+    takeDue();
+    if (due) s.Show(due.get());
     return !(s.demuxEnded && s.queue.empty() && seconds >= s.end);
 }
 
