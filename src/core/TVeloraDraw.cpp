@@ -12,8 +12,8 @@ namespace zan {
 
 namespace {
 
-// A movie's time moves on with the clock, but by no more than this at one frame: a frame that
-// stood still behind another program, or a slow one, leaves the movie where it was.
+// A movie's time moves on with the clock, but by no more than this at one frame: after a slow
+// frame the movie goes on where it was rather than leaping.
 constexpr std::uint64_t kMaxMovieStepMs = 100;
 
 }  // namespace
@@ -56,6 +56,7 @@ void TVeloraDraw::PlayMovie(const std::string& path, int x, int y, int width, in
         TMovieAudioSink* audio;
         ~TMovieEnd() {
             if (audio) audio->SetPaused(false);
+            draw.movieAudio_ = nullptr;
             draw.moviePlaying_ = false;
             draw.movie_.reset();
             draw.movieRect_ = {};
@@ -63,6 +64,7 @@ void TVeloraDraw::PlayMovie(const std::string& path, int x, int y, int width, in
             draw.ResetSchedule();
         }
     } end{*this, call.audio};
+    movieAudio_ = call.audio;
     // Far beyond the board is as good as anywhere there; the sums stay in range.
     constexpr int kFar = 1 << 20;
     x = std::clamp(x, -kFar, kFar);
@@ -80,13 +82,13 @@ void TVeloraDraw::PlayMovie(const std::string& path, int x, int y, int width, in
     while (movie_->AdvanceTo(seconds)) {
         DrawMoviePicture();
         Present();
-        // Behind another program the wait stands still, and so does the movie's sound.
-        const bool away = !platform_.IsActive();
-        if (away && call.audio) call.audio->SetPaused(true);
+        const std::uint64_t stoodBefore = stoodStillMs_;
         WaitFrame();
-        if (away && call.audio) call.audio->SetPaused(false);
         const std::uint64_t now = platform_.NowMs();
-        seconds += static_cast<double>(std::min(now - last, kMaxMovieStepMs)) / 1000.0;
+        // Time that stood still behind another program does not count.
+        const std::uint64_t stood = stoodStillMs_ - stoodBefore;
+        const std::uint64_t step = now - last > stood ? now - last - stood : 0;
+        seconds += static_cast<double>(std::min(step, kMaxMovieStepMs)) / 1000.0;
         last = now;
         if (movieSkip && call.skipPressed && call.skipPressed()) break;
     }
@@ -147,6 +149,8 @@ void TVeloraDraw::RaiseReset() {
 void TVeloraDraw::WaitFrame() {
     const long number = ++frameWaits_;
     if (onFrameWait) onFrameWait(number);
+    bool away = false;
+    std::uint64_t awayFrom = 0;
     for (;;) {
         platform_.SleepMs(1);
         if (Lag() > schedule_.MaxLag()) ResetSchedule();
@@ -163,9 +167,19 @@ void TVeloraDraw::WaitFrame() {
             ResetSchedule();
         }
         if (platform_.IsActive()) break;
-        // Another program is active: the game stands still until it is ours again.
+        // Another program is active: the game stands still until it is ours again, and so do
+        // a movie's time and sound.
+        if (!away) {
+            away = true;
+            awayFrom = platform_.NowMs();
+            if (movieAudio_) movieAudio_->SetPaused(true);
+        }
         platform_.WaitEvent();
         ResetSchedule();
+    }
+    if (away) {
+        stoodStillMs_ += platform_.NowMs() - awayFrom;
+        if (movieAudio_) movieAudio_->SetPaused(false);
     }
     if (afterFrameWait) afterFrameWait(number);
 }

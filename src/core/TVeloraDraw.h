@@ -103,6 +103,8 @@ private:
     std::vector<TPlatformEvent> events_;
     TMovieOpener* movieOpener_ = nullptr;
     std::unique_ptr<TMovie> movie_;
+    TMovieAudioSink* movieAudio_ = nullptr;  // the playing movie's sound
+    std::uint64_t stoodStillMs_ = 0;         // behind another program, since the start
     bool moviePlaying_ = false;
     TRect movieRect_{};
     std::string movieFile_;

@@ -3,7 +3,10 @@
 // file that cannot be played.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "TScriptedMovie.h"
 #include "core/TVeloraDraw.h"
@@ -155,6 +158,82 @@ TEST(MoviePlay, ResetAndClosingActDuringAMovie) {
         EXPECT_FALSE(d.draw.ScreenZoom());
         EXPECT_GE(d.movies.times.back(), 1.0);
     }
+}
+
+// The headless platform, but for a while another program is the active one.
+class TAwayPlatform final : public IPlatform {
+public:
+    std::uint64_t NowMs() override { return inner.NowMs(); }
+    void SleepMs(std::uint32_t ms) override { inner.SleepMs(ms); }
+    void Idle(std::uint64_t untilMs) override { inner.Idle(untilMs); }
+    void StartSampler(std::uint32_t periodMs, std::function<void()> sample) override {
+        inner.StartSampler(periodMs, std::move(sample));
+    }
+    void StopSampler() override { inner.StopSampler(); }
+    void PumpEvents(std::vector<TPlatformEvent>& events) override { inner.PumpEvents(events); }
+    void WaitEvent() override { inner.WaitEvent(); }
+    void ApplyScreenMode(bool fullScreen, bool zoom) override {
+        inner.ApplyScreenMode(fullScreen, zoom);
+    }
+    void Present(const TPixelView& picture) override { inner.Present(picture); }
+    void SetCaption(const std::string& caption) override { inner.SetCaption(caption); }
+    void ShowMessage(const std::string& caption, const std::string& text) override {
+        inner.ShowMessage(caption, text);
+    }
+    // Asked once or more at every frame wait; false while `awayFor` lasts.
+    bool IsActive() override {
+        if (awayFor <= 0) return true;
+        --awayFor;
+        return false;
+    }
+    TKeySet SampleKeys() override { return inner.SampleKeys(); }
+    TKeySet HeldKeys() override { return inner.HeldKeys(); }
+    TJoystickCaps JoystickCaps() override { return {}; }
+    bool ReadJoystick(TJoystickState&) override { return false; }
+
+    THeadlessPlatform inner;
+    int awayFor = 0;
+};
+
+class TPauseLog : public TMovieAudioSink {
+public:
+    void Write(const float*, std::size_t) override {}
+    void SetPaused(bool paused) override { log.push_back(paused); }
+    std::vector<bool> log;
+};
+
+TEST(MoviePlay, BehindAnotherProgramTheMovieAndItsSoundHold) {
+    TAwayPlatform platform;
+    TVeloraDraw draw{platform};
+    TScriptedMovieOpener movies;
+    draw.schedule().SetFrameRate(60);
+    draw.SetMoviePlayer(&movies);
+    draw.Open();
+    draw.WaitFrame();
+    TPauseLog sound;
+    TMovieCall call;
+    call.audio = &sound;
+    draw.onFrameWait = [&](long n) {
+        // From the 10th frame of the movie on, about half a second away: standing still, the
+        // wait looks for the window about once a millisecond.
+        if (n == 11) platform.awayFor = 500;
+    };
+    std::vector<bool> pausedAtWait;
+    draw.afterFrameWait = [&](long n) {
+        if (n == 11) pausedAtWait = sound.log;
+    };
+    const std::uint64_t start = platform.NowMs();
+    draw.PlayMovie("Test.avi", 0, 0, 320, 240, call);
+    // Paused while away, going on after.
+    EXPECT_EQ(pausedAtWait, (std::vector<bool>{true, false}));
+    // A second of movie took half a second more.
+    EXPECT_GT(platform.NowMs() - start, 1400u);
+    // The movie's time passed over the half second: one frame period at each wait, that one too.
+    const std::vector<double>& times = movies.times;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        EXPECT_LE(times[i] - times[i - 1], 1.0 / 60 + 0.0015) << i;
+    }
+    EXPECT_NEAR(static_cast<double>(times.size()), 61, 2);
 }
 
 TEST(MoviePlay, AFileThatCannotPlayRaisesItsErrorAndLeavesNoMovie) {
