@@ -15,6 +15,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/log.h>
@@ -197,7 +198,12 @@ void TFfmpegMovie::TState::Open(const char* url, int w, int h, TMovieAudioSink* 
     // A damaged file's complaints reach the player as our error, or not at all when the movie
     // still plays: the library's own notes on stderr would only be noise.
     av_log_set_level(AV_LOG_FATAL);
-    int err = avformat_open_input(&format, url, nullptr, nullptr);
+    // A movie is one local file: a name is never taken for a network address, and no container
+    // may reach out to other files or addresses.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int err = avformat_open_input(&format, url, nullptr, &options);
+    av_dict_free(&options);
     if (err < 0) Fail(err);
     format->flags |= AVFMT_FLAG_BITEXACT;
     err = avformat_find_stream_info(format, nullptr);
@@ -385,7 +391,7 @@ void TFfmpegMovie::TState::Show(AVFrame* picture) {
 TFfmpegMovie::TFfmpegMovie(const std::string& path, int width, int height, TMovieAudioSink* audio,
                            int sampleRate)
     : s_(std::make_unique<TState>()) {
-    s_->Open(path.c_str(), width, height, audio, sampleRate);
+    s_->Open(("file:" + path).c_str(), width, height, audio, sampleRate);
 }
 
 TFfmpegMovie::TFfmpegMovie(std::string_view bytes, int width, int height, TMovieAudioSink* audio,
