@@ -25,6 +25,7 @@
 #include "platform/TFileSystem.h"
 #include "platform/audio/TSdlAudioOutput.h"
 #include "platform/font/TGlyphSource.h"
+#include "platform/movie/TFfmpegMovie.h"
 #include "scenes/TLcfDebugScene.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfGameOverScene.h"
@@ -44,6 +45,7 @@ TFormLcfGameMain::TFormLcfGameMain(IPlatform& platform, const TCommandLine& comm
       platform_(platform),
       commandLine_(commandLine),
       draw_(platform),
+      movies_(std::make_unique<TFfmpegMovieOpener>()),
       settings_(std::move(env.settings)),
       runtimePackageFolder_(IncludeTrailingSeparator(env.runtimePackageFolder)) {}
 
@@ -54,6 +56,8 @@ void TFormLcfGameMain::FormCreate() {
     draw_.schedule().SetFrameRate(60);
     draw_.schedule().SetMaxLag(20);
     draw_.SetScreenZoom(true);
+    draw_.SetMoviePlayer(movies_.get());
+    draw_.movieSkip = settings_.skipMovies;
 
     battleTest = commandLine_.battleTest();
     testPlay = commandLine_.testPlay();

@@ -15,6 +15,8 @@
 
 namespace zan {
 
+class TMovieOpener;
+
 // What the entry found out before the main window exists.
 struct TGameEnvironment {
     std::string gameFolder;            // with a trailing '/'
@@ -76,6 +78,7 @@ private:
     IPlatform& platform_;
     TCommandLine commandLine_;
     TVeloraDraw draw_;
+    std::unique_ptr<TMovieOpener> movies_;
     TUserSettings settings_;
     std::string runtimePackageFolder_;
     std::future<TGameData> gameData_;

@@ -174,6 +174,8 @@ void TAudioMixer::Apply(TMixCommand& command) {
                        voice->serial = ++soundSerial_;
                        voice->active = true;
                    },
+                   [&](TMixPlayMovie& c) { movie_ = std::move(c.sound); },
+                   [&](TMixStopMovie&) { movie_.reset(); },
                    [&](TMixStopSound&) {
                        for (auto& v : sounds_) {
                            if (v.active) retired_.push_back({nullptr, v.cursor.Wave(), nullptr});
@@ -256,6 +258,7 @@ void TAudioMixer::Render(float* stereo, std::size_t frames) {
         std::size_t n = std::min(frames - done, kBlockFrames);
         if (!holdMusic) MixMusic(stereo + 2 * done, n);
         MixSounds(stereo + 2 * done, n);
+        if (movie_) movie_->Mix(stereo + 2 * done, n);
         done += n;
     }
     Limit(stereo, frames);
@@ -269,6 +272,7 @@ void TAudioMixer::Skip(std::size_t frames) {
         std::size_t n = std::min(frames - done, kBlockFrames);
         if (!holdMusic) MixMusic(nullptr, n);
         MixSounds(nullptr, n);
+        if (movie_) movie_->Mix(nullptr, n);
         done += n;
     }
     Publish();

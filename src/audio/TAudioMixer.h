@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "audio/TMovieSound.h"
 #include "audio/TMusicStream.h"
 #include "platform/audio/TAudioOutput.h"
 #include "platform/audio/TMidiSynth.h"
@@ -48,10 +49,15 @@ struct TMixPlaySound {
     int volume, tempo, balance;
 };
 struct TMixStopSound {};
+// A movie's sound plays beside the music and the sounds until it is stopped.
+struct TMixPlayMovie {
+    std::shared_ptr<TMovieSound> sound;
+};
+struct TMixStopMovie {};
 
-using TMixCommand =
-    std::variant<TMixSetSynth, TMixPlayMusic, TMixStopMusic, TMixFadeInMusic, TMixFadeOutMusic,
-                 TMixMusicVolume, TMixMusicSpeed, TMixMusicPanpot, TMixPlaySound, TMixStopSound>;
+using TMixCommand = std::variant<TMixSetSynth, TMixPlayMusic, TMixStopMusic, TMixFadeInMusic,
+                                 TMixFadeOutMusic, TMixMusicVolume, TMixMusicSpeed, TMixMusicPanpot,
+                                 TMixPlaySound, TMixStopSound, TMixPlayMovie, TMixStopMovie>;
 
 // The music state the audio side last published, tagged with the generation of the last play
 // or stop it applied.
@@ -140,6 +146,8 @@ private:
     bool holdLonePlay_ = false;
     std::array<TSoundVoice, kMaxSounds> sounds_;
     std::uint64_t soundSerial_ = 0;
+    // The main thread keeps its own reference until the movie is over, so it is never freed here.
+    std::shared_ptr<TMovieSound> movie_;
     std::vector<float> scratch_;
     float limitGain_ = 1;
 };

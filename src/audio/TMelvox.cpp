@@ -104,6 +104,20 @@ void TMelvox::TermWave() {
     if (musicIsWave_) StopMusic();
 }
 
+TMovieAudioSink* TMelvox::StartMovieSound() {
+    if (!mixer_) return nullptr;
+    // Two seconds of room: far more than a movie writes ahead of what is heard.
+    lastMovieSound_ = std::move(movieSound_);
+    movieSound_ =
+        std::make_shared<TMovieSound>(static_cast<std::size_t>(output_->SampleRate()) * 2);
+    Post(TMixPlayMovie{movieSound_});
+    return movieSound_.get();
+}
+
+void TMelvox::StopMovieSound() {
+    if (mixer_ && movieSound_) Post(TMixStopMovie{});
+}
+
 void TMelvox::Release() {
     if (!mixer_) return;
     output_->Stop();

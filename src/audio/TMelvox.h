@@ -55,6 +55,9 @@ public:
     void CancelSound(const std::string& path);
     // Until InitWave there is no wave output: sounds and a wave piece stop, MIDI plays on.
     void TermWave();
+    // A movie's sound, heard beside MIDI music until StopMovieSound; null without a mixer.
+    TMovieAudioSink* StartMovieSound();
+    void StopMovieSound();
     // For a piece about to be played: when it is MIDI, the soundfont starts loading on a thread
     // of its own (never the mixer's), and the first MIDI piece takes the synth from there
     // instead of loading it then. Nothing else changes, so a run plays as without it.
@@ -90,6 +93,8 @@ private:
     std::uint32_t generation_ = 0;
     bool musicRequested_ = false;
     bool musicIsWave_ = false;
+    // Kept here after the mixer lets go, so the audio thread never frees it.
+    std::shared_ptr<TMovieSound> movieSound_, lastMovieSound_;
 };
 
 }  // namespace zan

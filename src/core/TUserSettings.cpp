@@ -25,6 +25,7 @@ TUserSettings TUserSettings::Load(const std::string& path) {
     s.halfWidthFont = ini.ReadString(section, "HalfWidthFont", "");
     s.gothicFont = ini.ReadString(section, "GothicFont", "");
     s.minchoFont = ini.ReadString(section, "MinchoFont", "");
+    s.skipMovies = ini.ReadBool(section, "SkipMovies", true);
     return s;
 }
 

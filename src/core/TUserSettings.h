@@ -21,6 +21,7 @@ struct TUserSettings {
     std::string halfWidthFont;       // "HalfWidthFont", "GothicFont", "MinchoFont": font files
     std::string gothicFont;
     std::string minchoFont;
+    bool skipMovies = true;  // "SkipMovies": the decision or cancel key ends a movie
 
     static std::string DefaultPath();
     // A missing file gives the defaults. Raises ESettingsError for an unknown code page.

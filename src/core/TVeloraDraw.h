@@ -1,17 +1,30 @@
 // The display device: owns the screen board, shows it in a window or full screen, keeps the frame
-// schedule, handles the global keys (F4, Alt+Enter, F5, F12) and turns a closed window into a
-// silent abort.
+// schedule, handles the global keys (F4, Alt+Enter, F5, F12), plays movies over the picture and
+// turns a closed window into a silent abort.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/TFrameSchedule.h"
+#include "graphics/TRect.h"
 #include "platform/IPlatform.h"
 
 namespace zan {
 
+class TMovie;
+class TMovieAudioSink;
+class TMovieOpener;
 class TVeloraBoard;
+
+// What a movie needs of the rest of the program besides the display.
+struct TMovieCall {
+    TMovieAudioSink* audio = nullptr;  // where its sound goes; null: unheard
+    int sampleRate = 48000;            // of that sound
+    // Asked once a frame while skipping is allowed: the decision or cancel key was pressed.
+    std::function<bool()> skipPressed;
+};
 
 enum TScreenMode { smWindow = 0, smFullScreen = 1 };
 
@@ -44,6 +57,22 @@ public:
     void PumpMessages();
     [[noreturn]] void RaiseReset();
 
+    // The movie player; without one a movie is passed over, as with no movie facility.
+    void SetMoviePlayer(TMovieOpener* opener) { movieOpener_ = opener; }
+    // Plays a movie file over the picture at (x, y), width by height board pixels, and returns
+    // when it ends or is skipped; the global keys and a closed window act meanwhile. Raises
+    // EDirectShowError when the file cannot be played.
+    void PlayMovie(const std::string& path, int x, int y, int width, int height,
+                   const TMovieCall& call);
+    bool moviePlaying() const { return moviePlaying_; }
+    // Board pixels; empty while no movie plays.
+    const TRect& movieRect() const { return movieRect_; }
+    const std::string& movieFile() const { return movieFile_; }
+    // The number of the movie's picture now shown, from 1; 0 before the first.
+    long moviePicture() const;
+    // The decision or cancel key ends a movie (the user's setting).
+    bool movieSkip = true;
+
     TVeloraBoard& board() { return *board_; }
     IPlatform& platform() { return platform_; }
 
@@ -60,6 +89,9 @@ public:
     std::function<bool()> stopRequested;
 
 private:
+    // The movie's picture into its rectangle of the board, cut at the board's edges.
+    void DrawMoviePicture();
+
     IPlatform& platform_;
     std::unique_ptr<TVeloraBoard> board_;
     TFrameSchedule schedule_;
@@ -69,6 +101,13 @@ private:
     bool terminating_ = false;
     long frameWaits_ = 0;
     std::vector<TPlatformEvent> events_;
+    TMovieOpener* movieOpener_ = nullptr;
+    std::unique_ptr<TMovie> movie_;
+    TMovieAudioSink* movieAudio_ = nullptr;  // the playing movie's sound
+    std::uint64_t stoodStillMs_ = 0;         // behind another program, since the start
+    bool moviePlaying_ = false;
+    TRect movieRect_{};
+    std::string movieFile_;
 };
 
 }  // namespace zan

@@ -1,12 +1,14 @@
 // The scene requests, carried out by the game's scenes.
 #include "game/TGameSceneRequests.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "audio/TMelvox.h"
 #include "battle/TLcfBattleScene.h"
 #include "context/TGameContext.h"
+#include "core/TMultiInput.h"
+#include "core/TVeloraDraw.h"
 #include "graphics/TVeloraBoard.h"
 #include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfNameScene.h"
@@ -55,9 +57,23 @@ void TGameSceneRequests::FadeOutScene(double speed) {
     Scene(game_.state().system.sceneNumber).FadeOut(speed);
 }
 
-// The display has no movie player yet: the file was looked up, and the movie is passed over.
-void TGameSceneRequests::PlayMovie(const std::string& file, int32_t, int32_t, int32_t, int32_t) {
-    SayNotBuilt(nbMovie, "the movie " + file + " is passed over");
+// The movie's sound goes to the mixer beside any MIDI music; the decision and cancel keys are
+// read as the field reads them, once a frame.
+void TGameSceneRequests::PlayMovie(const std::string& file, int32_t x, int32_t y, int32_t w,
+                                   int32_t h) {
+    TMelvox& audio = game_.audio();
+    struct TSoundEnd {
+        TMelvox& audio;
+        ~TSoundEnd() { audio.StopMovieSound(); }
+    } soundEnd{audio};
+    TMovieCall call;
+    call.audio = audio.StartMovieSound();
+    call.sampleRate = audio.Output().SampleRate();
+    call.skipPressed = [&input = game_.input()] {
+        input.Poll();
+        return (input.pressedButtons & (btDecision | btCancel)) != 0;
+    };
+    game_.draw().PlayMovie(file, x, y, w, h, call);
 }
 
 // The battle scene takes the request; the field begins the battle.
@@ -97,14 +113,6 @@ void TGameSceneRequests::OpenNameEntry(const TNameCall& call) {
     entry->page = call.page;
     entry->startWithName = call.start != 0;
     game_.state().system.sceneNumber = scName;
-}
-
-void TGameSceneRequests::SayNotBuilt(TNotBuilt part, const std::string& instead) {
-    if (said_[part]) return;
-    said_[part] = true;
-    static const char* const kParts[nbCount] = {"movies are", "battles are", "shops are",
-                                                "name entry is"};
-    std::fprintf(stderr, "zanplay: %s not built yet; %s\n", kParts[part], instead.c_str());
 }
 
 // Neither call asks the permission flags: those gate the player's own way in (the menu's save

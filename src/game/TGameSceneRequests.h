@@ -1,7 +1,6 @@
 // The game's answers to the commands' scene requests: the registered scenes carry them out.
 #pragma once
 
-#include <array>
 
 #include "script/commands/TSceneRequests.h"
 
@@ -40,13 +39,8 @@ private:
     TLcfScene& Scene(int number) const;
     TLcfFieldScene& Field() const;
     TLcfBattleScene& Battle() const;
-    // Says once on stderr that a part the command needs is not built yet, and what happens
-    // instead; the game goes on.
-    enum TNotBuilt { nbMovie, nbBattle, nbShop, nbNameEntry, nbCount };
-    void SayNotBuilt(TNotBuilt part, const std::string& instead);
 
     TGameContext& game_;
-    std::array<bool, nbCount> said_{};
 };
 
 }  // namespace zan

@@ -139,6 +139,19 @@ TEST(UserSettings, EncodingTakesCodePageNamesAndRefusesOthers) {
     std::filesystem::remove(path);
 }
 
+TEST(UserSettings, SkipMoviesIsOnUnlessSetToZero) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zan-skip-" + std::to_string(::getpid()));
+    const auto load = [&](const std::string& text) {
+        std::ofstream(path) << "[zanplay]\n" << text;
+        return TUserSettings::Load(path.string()).skipMovies;
+    };
+    EXPECT_TRUE(load(""));
+    EXPECT_TRUE(load("SkipMovies=1\n"));
+    EXPECT_FALSE(load("SkipMovies=0\n"));
+    std::filesystem::remove(path);
+}
+
 TEST(InputScript, HeldKeysByFrame) {
     const TInputScript script = TInputScript::Parse(
         "# walk down, then decide\n"

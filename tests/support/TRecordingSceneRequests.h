@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ public:
     }
     bool ScreenShown() const override { return shown; }
     void FadeOutScene(double speed) override { fadeOuts.push_back(speed); }
-    void PlayMovie(const std::string& file, int32_t, int32_t, int32_t, int32_t) override {
+    void PlayMovie(const std::string& file, int32_t x, int32_t y, int32_t w, int32_t h) override {
         movies.push_back(file);
+        movieRects.push_back({x, y, w, h});
+        if (duringMovie) duringMovie();
     }
     void StartBattle(const TLcfgBattleRequest& request) override { battles.push_back(request); }
     void OpenShop(const TShopCall& call, const TBranchSlot&) override { shops.push_back(call); }
@@ -50,6 +53,12 @@ public:
     bool shown = true;
     std::vector<double> fadeOuts;
     std::vector<std::string> movies;
+    struct TMovieRect {
+        int32_t x, y, w, h;
+    };
+    std::vector<TMovieRect> movieRects;
+    // Run while a movie "plays" (it may look at the audio, or raise the movie's error).
+    std::function<void()> duringMovie;
     std::vector<TLcfgBattleRequest> battles;
     std::vector<TShopCall> shops;
     std::vector<TNameCall> nameEntries;

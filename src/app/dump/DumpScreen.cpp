@@ -1,7 +1,8 @@
-// The state dump's keys of the screen effects and the shown pictures.
+// The state dump's keys of the screen effects, the shown pictures and the movie playing.
 #include "app/dump/TStateDump.h"
 #include "context/TGameContext.h"
 #include "context/TGameServices.h"
+#include "core/TVeloraDraw.h"
 #include "graphics/VeloraBlit.h"
 #include "state/TLcfgPicture.h"
 #include "state/TLcfgSaveData.h"
@@ -57,6 +58,30 @@ void DumpScreen(TGameContext& game, TJsonWriter& out) {
         out.EndObject();
     }
     out.EndArray();
+
+    // The movie's file by its own name: the folder it was found in differs from machine to
+    // machine.
+    const TVeloraDraw& draw = game.draw();
+    out.Key("movie");
+    if (!draw.moviePlaying()) {
+        out.Null();
+        return;
+    }
+    const std::string& path = draw.movieFile();
+    out.BeginObject();
+    out.Key("file");
+    out.String(path.substr(path.find_last_of('/') + 1));
+    out.Key("x");
+    out.Int(draw.movieRect().left);
+    out.Key("y");
+    out.Int(draw.movieRect().top);
+    out.Key("width");
+    out.Int(draw.movieRect().Width());
+    out.Key("height");
+    out.Int(draw.movieRect().Height());
+    out.Key("frame");
+    out.Int(draw.moviePicture());
+    out.EndObject();
 }
 
 }  // namespace zan
