@@ -97,14 +97,19 @@ void BM_FieldFrameHeavy(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);
     if (!rig) return;
     const int64_t cells = rig->Cells();
-    int onScreen = 0;
     for (auto _ : state) {
         rig->Frame();
-        onScreen += rig->OnScreenCharacters();
         benchmark::DoNotOptimize(rig->game.game().board().Pixels());
     }
-    state.counters["on_screen_characters"] =
-        benchmark::Counter(onScreen, benchmark::Counter::kAvgIterations);
+    // Counted over frames after the timed ones: the count walks every event, which is no part
+    // of a frame.
+    constexpr int kCountedFrames = 64;
+    int onScreen = 0;
+    for (int f = 0; f < kCountedFrames; ++f) {
+        rig->Frame();
+        onScreen += rig->OnScreenCharacters();
+    }
+    state.counters["on_screen_characters"] = static_cast<double>(onScreen) / kCountedFrames;
     state.counters["frames_per_s"] =
         benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
     RequireWork(*rig, state, cells, true);
