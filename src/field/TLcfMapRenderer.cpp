@@ -194,7 +194,9 @@ void TLcfMapRenderer::Draw() {
                 save.panorama.DrawCell(board, x, y, Shake(shakeX), Shake(shakeY));
             }
             if (!cell.lowerStar) chipset_.DrawTile(board, x, y, lower, frame);
-            if (!cell.upperStar) chipset_.DrawTile(board, x, y, upper, frame);
+            if (!cell.upperStar && !chipset_.PlainTileDrawsNothing(upper)) {
+                chipset_.DrawTile(board, x, y, upper, frame);
+            }
         }
     }
 
@@ -222,7 +224,9 @@ void TLcfMapRenderer::Draw() {
             if (!cell.onMap) continue;
             const int x = 16 * j - fx;
             if (cell.lowerStar) chipset_.DrawTile(board, x, y, cell.lower, frame);
-            if (cell.upperStar) chipset_.DrawTile(board, x, y, cell.upper, frame);
+            if (cell.upperStar && !chipset_.PlainTileDrawsNothing(cell.upper)) {
+                chipset_.DrawTile(board, x, y, cell.upper, frame);
+            }
         }
     }
     DrawCharacterList(layers_[2]);

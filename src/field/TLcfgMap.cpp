@@ -7,6 +7,7 @@
 #include "data/EDataErrors.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
+#include "data/TLcfMapLayer.h"
 #include "data/TLcfMapTree.h"
 #include "field/TLcfgCharacter.h"
 #include "field/TLcfgPanorama.h"
@@ -30,6 +31,16 @@ int32_t ClampScroll(int32_t v, int32_t mapSize, int32_t screen) {
     const int32_t high = mapSize - screen;
     if (high < 0) return v < 0 ? 0 : high;
     return std::clamp(v, 0, high);
+}
+
+// The layer's tile at a cell: read in place inside the grid, which is nearly every read; the
+// layer's own rules (wrapping, -1 outside) elsewhere.
+int32_t LayerCell(const TLcfMapLayer& layer, int32_t x, int32_t y) {
+    if (x >= 0 && y >= 0 && x < layer.width && y < layer.height) {
+        return layer.cells[static_cast<size_t>(x) +
+                           static_cast<size_t>(y) * static_cast<size_t>(layer.width)];
+    }
+    return layer.CellAt(x, y);
 }
 
 const TLcfChipSetItem& BlankChipset() {
@@ -197,14 +208,14 @@ void TLcfgMap::CameraScrolled(int32_t dx, int32_t dy) {
 
 int32_t TLcfgMap::LowerTileAt(int32_t x, int32_t y) const {
     if (!game_) return 0;
-    const int32_t t = game_->map().lowerLayer.CellAt(x, y);
+    const int32_t t = LayerCell(game_->map().lowerLayer, x, y);
     if (t < 5000) return t;
     return 5000 + lowerSubstitution[static_cast<size_t>(std::min(t - 5000, 143))];
 }
 
 int32_t TLcfgMap::UpperTileAt(int32_t x, int32_t y) const {
     if (!game_) return 10000;
-    const int32_t t = game_->map().upperLayer.CellAt(x, y);
+    const int32_t t = LayerCell(game_->map().upperLayer, x, y);
     if (t < 10000) return t;
     return 10000 + upperSubstitution[static_cast<size_t>(std::min(t - 10000, 143))];
 }
