@@ -97,14 +97,19 @@ void BM_FieldFrameHeavy(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);
     if (!rig) return;
     const int64_t cells = rig->Cells();
-    int onScreen = 0;
     for (auto _ : state) {
         rig->Frame();
-        onScreen += rig->OnScreenCharacters();
         benchmark::DoNotOptimize(rig->game.game().board().Pixels());
     }
-    state.counters["on_screen_characters"] =
-        benchmark::Counter(onScreen, benchmark::Counter::kAvgIterations);
+    // Counted over frames after the timed ones: the count walks every event, which is no part
+    // of a frame.
+    constexpr int kCountedFrames = 64;
+    int onScreen = 0;
+    for (int f = 0; f < kCountedFrames; ++f) {
+        rig->Frame();
+        onScreen += rig->OnScreenCharacters();
+    }
+    state.counters["on_screen_characters"] = static_cast<double>(onScreen) / kCountedFrames;
     state.counters["frames_per_s"] =
         benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
     RequireWork(*rig, state, cells, true);
@@ -125,7 +130,8 @@ void BM_FieldUpdateHeavy(benchmark::State& state) {
 BENCHMARK(BM_FieldUpdateHeavy)->Unit(benchmark::kMicrosecond);
 
 // The world's update alone with the heavy map's events copied up to the given count, spread
-// over the map: how the update grows with the number of wandering events.
+// over the map (copy i on its own cell of the 10,000): how the update grows with the number of
+// wandering events.
 void BM_FieldUpdateWandering(benchmark::State& state) {
     const int32_t count = static_cast<int32_t>(state.range(0));
     TFieldRig rig(ZAN_HEAVY_GAME);
@@ -142,20 +148,22 @@ void BM_FieldUpdateWandering(benchmark::State& state) {
         copy.Assign(*units.ItemAt(i % base));
         copy.id = id;
         copy.x = (i * 37) % 100;
-        copy.y = (i * 61) % 100;
+        copy.y = (i / 100 + i * 61) % 100;
         g.state().map.events.Add(id);
     }
     if (g.state().map.events.Count() != count) {
         state.SkipWithError("the events were not added");
         return;
     }
+    const int64_t cells = rig.Cells();
     for (auto _ : state) {
         ++g.state().system.frameCount;
         rig.field.Update();
     }
+    if (state.iterations() >= 64) Require(rig.Cells() != cells, "no character moved in updates");
     state.counters["events"] = g.state().map.events.Count();
 }
-BENCHMARK(BM_FieldUpdateWandering)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldUpdateWandering)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_FieldDrawHeavy(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);

@@ -10,10 +10,15 @@ namespace {
 // Events are sent at the start of each slice: about 1.3 ms at 48 kHz, finer than the synth's
 // own block.
 constexpr std::size_t kSliceFrames = 64;
+// The most the synth renders in one call.
+constexpr std::size_t kRenderFrames = 1024;
 }  // namespace
 
 TMidiMusicStream::TMidiMusicStream(TMidiFile file, int sampleRate)
-    : file_(std::move(file)), sampleRate_(sampleRate), left_(kSliceFrames), right_(kSliceFrames) {}
+    : file_(std::move(file)),
+      sampleRate_(sampleRate),
+      left_(kRenderFrames),
+      right_(kRenderFrames) {}
 
 void TMidiMusicStream::Dispatch(TMidiSynth* synth) {
     const auto& events = file_.Events();
@@ -53,24 +58,48 @@ void TMidiMusicStream::Skip(std::size_t frames, double speed) {
 
 void TMidiMusicStream::Play(float* stereo, std::size_t frames, double speed, TMidiSynth* synth) {
     // The tick moves on slice by slice, as it always has, so a skipped run reads the same ticks.
+    // The synth renders the slices between two sends in one call: it hears each message at the
+    // same place in its output either way, and a call costs less than many.
+    float* owedAt = stereo;
+    std::size_t owed = 0;
+    const auto settle = [&] {
+        if (owed > 0) RenderInto(owedAt, owed, synth);
+        owedAt += 2 * owed;
+        owed = 0;
+    };
+    const auto& events = file_.Events();
     while (frames > 0) {
         std::size_t n = std::min(frames, kSliceFrames);
-        Dispatch(synth);
-        if (next_ >= file_.Events().size() && tickPos_ >= file_.LengthTicks()) {
+        if (next_ < events.size() && events[next_].tick <= tickPos_) {
+            settle();
+            Dispatch(synth);
+        }
+        if (next_ >= events.size() && tickPos_ >= file_.LengthTicks()) {
+            settle();
             Restart(synth);
             Dispatch(synth);
         }
         if (stereo && synth) {
-            synth->Render(left_.data(), right_.data(), n);
-            for (std::size_t i = 0; i < n; ++i) {
-                stereo[2 * i] = left_[i];
-                stereo[2 * i + 1] = right_[i];
-            }
+            owed += n;
         } else if (stereo) {
             std::fill_n(stereo, 2 * n, 0.0f);
         }
         tickPos_ += n * file_.TicksPerSecond(tempo_) * speed / sampleRate_;
         if (stereo) stereo += 2 * n;
+        frames -= n;
+    }
+    settle();
+}
+
+void TMidiMusicStream::RenderInto(float* stereo, std::size_t frames, TMidiSynth* synth) {
+    while (frames > 0) {
+        const std::size_t n = std::min(frames, left_.size());
+        synth->Render(left_.data(), right_.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            stereo[2 * i] = left_[i];
+            stereo[2 * i + 1] = right_[i];
+        }
+        stereo += 2 * n;
         frames -= n;
     }
 }

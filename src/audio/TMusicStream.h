@@ -42,6 +42,8 @@ private:
     // Render's slices; stereo null: no samples.
     void Play(float* stereo, std::size_t frames, double speed, TMidiSynth* synth);
     void Dispatch(TMidiSynth* synth);
+    // The synth's next frames, interleaved into stereo.
+    void RenderInto(float* stereo, std::size_t frames, TMidiSynth* synth);
     void Restart(TMidiSynth* synth);
 
     TMidiFile file_;

@@ -27,7 +27,8 @@ void PlacePartyAtStart(TGameContext& game) {
 void UpdateFieldCharacters(TGameContext& game) {
     TLcfgSaveData& state = game.state();
     TLcfgMap& map = state.map;
-    for (int32_t i = 0; i < map.CharacterCount(); ++i) map.CharacterAt(i)->updatedThisFrame = 0;
+    const int32_t count = map.CharacterCount();
+    for (int32_t i = 0; i < count; ++i) map.CharacterAt(i)->updatedThisFrame = 0;
     for (int32_t i = 0; i < state.commonEvents.Count(); ++i) {
         state.commonEvents.RunParallel(*state.commonEvents.ItemAt(i));
     }

@@ -45,6 +45,16 @@ public:
 
     // Draws tile number `tile` at (x, y), animated by the frame counter.
     void DrawTile(TVeloraBoard& board, int x, int y, int tile, std::uint32_t frame);
+    // DrawTile would draw nothing for the plain tile: all transparent, on a transparent
+    // picture. Read where a layer is drawn, to spare most cells' upper tile the call.
+    bool PlainTileDrawsNothing(int tile) const {
+        if (!sheet_.transparent) return false;
+        if (tile >= 5000 && tile < 5000 + kPlainTiles) return lowerEmpty_[tile - 5000];
+        if (tile >= 10000 && tile < 20000) {
+            return upperEmpty_[tile - 10000 < kPlainTiles ? tile - 10000 : kPlainTiles - 1];
+        }
+        return false;
+    }
 
     // Where the quarters of a shape come from (relative to the autotile's origin), for the
     // water kind 0 to 2 with edge flags, or for terrain (kind 3).

@@ -121,14 +121,18 @@ void TLcfMapRenderer::Draw() {
             layers_[1].push_back(ship);
         }
     }
+    // By depth: screen y, the hero after others at the same y, then screen x; the positions
+    // are read once each, not at every comparison.
     for (auto& list : layers_) {
-        std::stable_sort(list.begin(), list.end(), [&](TLcfgCharacter* a, TLcfgCharacter* b) {
-            const int ay = a->ScreenY(), by = b->ScreenY();
-            if (ay != by) return ay < by;
-            const bool aHero = a == &party, bHero = b == &party;
-            if (aHero != bHero) return bHero;
-            return a->ScreenX() < b->ScreenX();
+        depths_.clear();
+        for (TLcfgCharacter* c : list)
+            depths_.push_back({c->ScreenY(), c->ScreenX(), c == &party, c});
+        std::stable_sort(depths_.begin(), depths_.end(), [](const TDepth& a, const TDepth& b) {
+            if (a.y != b.y) return a.y < b.y;
+            if (a.hero != b.hero) return b.hero;
+            return a.x < b.x;
         });
+        for (std::size_t k = 0; k < list.size(); ++k) list[k] = depths_[k].character;
     }
 
     board.Clear(0);
@@ -160,22 +164,37 @@ void TLcfMapRenderer::Draw() {
         return true;
     };
 
+    // The screen's cells and their tiles, read once for both passes over them.
+    for (int i = -1; i <= 15; ++i) {
+        for (int j = -1; j <= 20; ++j) {
+            TCellTiles& cell = cells_[static_cast<std::size_t>((i + 1) * kCellColumns + j + 1)];
+            int mx, my;
+            cell.onMap = cellOf(i, j, mx, my);
+            if (!cell.onMap) continue;
+            cell.lower = state.LowerTileAt(mx, my);
+            cell.upper = state.UpperTileAt(mx, my);
+            cell.lowerStar = (chipsetRecord.LowerPassageOf(cell.lower) & kStar) != 0;
+            cell.upperStar = (chipsetRecord.UpperPassageOf(cell.upper) & kStar) != 0;
+        }
+    }
+    const auto cellAt = [&](int i, int j) -> const TCellTiles& {
+        return cells_[static_cast<std::size_t>((i + 1) * kCellColumns + j + 1)];
+    };
+
     for (int i = -1; i <= 15; ++i) {
         const int y = 16 * i - fy;
         if (rowHidden && rowHidden(y)) continue;
         for (int j = -1; j <= 20; ++j) {
-            int mx, my;
-            if (!cellOf(i, j, mx, my)) continue;
+            const TCellTiles& cell = cellAt(i, j);
+            if (!cell.onMap) continue;
             const int x = 16 * j - fx;
-            const int lower = state.LowerTileAt(mx, my);
-            const int upper = state.UpperTileAt(mx, my);
+            const int lower = cell.lower;
+            const int upper = cell.upper;
             if (panorama && !chipset_.IsOpaque(lower)) {
                 save.panorama.DrawCell(board, x, y, Shake(shakeX), Shake(shakeY));
             }
-            if (!(chipsetRecord.LowerPassageOf(lower) & kStar)) {
-                chipset_.DrawTile(board, x, y, lower, frame);
-            }
-            if (!(chipsetRecord.UpperPassageOf(upper) & kStar)) {
+            if (!cell.lowerStar) chipset_.DrawTile(board, x, y, lower, frame);
+            if (!cell.upperStar && !chipset_.PlainTileDrawsNothing(upper)) {
                 chipset_.DrawTile(board, x, y, upper, frame);
             }
         }
@@ -185,10 +204,12 @@ void TLcfMapRenderer::Draw() {
     // The middle layer row by row, so a character stands over the row above its feet.
     const std::vector<TLcfgCharacter*>& middle = layers_[1];
     std::vector<bool> drawn(middle.size(), false);
+    middleY_.clear();
+    for (TLcfgCharacter* c : middle) middleY_.push_back(c->ScreenY());
     for (int i = -1; i <= 16; ++i) {
         const int top = 16 * i - fy;
         for (std::size_t k = 0; k < middle.size(); ++k) {
-            const int sy = middle[k]->ScreenY();
+            const int sy = middleY_[k];
             if (!drawn[k] && sy > top && sy <= top + 16) {
                 DrawSprite(*middle[k]);
                 drawn[k] = true;
@@ -199,15 +220,13 @@ void TLcfMapRenderer::Draw() {
     for (int i = -1; i <= 15; ++i) {
         const int y = 16 * i - fy;
         for (int j = -1; j <= 20; ++j) {
-            int mx, my;
-            if (!cellOf(i, j, mx, my)) continue;
+            const TCellTiles& cell = cellAt(i, j);
+            if (!cell.onMap) continue;
             const int x = 16 * j - fx;
-            const int lower = state.LowerTileAt(mx, my);
-            const int upper = state.UpperTileAt(mx, my);
-            if (chipsetRecord.LowerPassageOf(lower) & kStar)
-                chipset_.DrawTile(board, x, y, lower, frame);
-            if (chipsetRecord.UpperPassageOf(upper) & kStar)
-                chipset_.DrawTile(board, x, y, upper, frame);
+            if (cell.lowerStar) chipset_.DrawTile(board, x, y, cell.lower, frame);
+            if (cell.upperStar && !chipset_.PlainTileDrawsNothing(cell.upper)) {
+                chipset_.DrawTile(board, x, y, cell.upper, frame);
+            }
         }
     }
     DrawCharacterList(layers_[2]);

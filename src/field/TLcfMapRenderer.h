@@ -3,6 +3,7 @@
 // character-set cache of the current map.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -46,6 +47,24 @@ private:
     std::int32_t mapIdSeen_ = -1;
     std::int32_t mapSaveSeen_ = -1;
     std::vector<TLcfgCharacter*> layers_[3];
+
+    // A frame's working lists, kept to spare their allocations.
+    struct TDepth {
+        int y, x;
+        bool hero;
+        TLcfgCharacter* character;
+    };
+    std::vector<TDepth> depths_;
+    std::vector<int> middleY_;
+    // The cells the screen shows, rows -1 to 15 and columns -1 to 20 of it.
+    static constexpr int kCellColumns = 22;
+    static constexpr int kCellRows = 17;
+    struct TCellTiles {
+        bool onMap = false;
+        bool lowerStar = false, upperStar = false;
+        int lower = 0, upper = 0;
+    };
+    std::array<TCellTiles, kCellColumns * kCellRows> cells_{};
 };
 
 }  // namespace zan

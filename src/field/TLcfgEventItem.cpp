@@ -181,8 +181,9 @@ void TLcfgEventItem::DecideNextAction() {
     if (Sliding()) return;
     TLcfgFieldLinks& links = game().state().links();
     const TLcfgCharacter& hero = game().state().party;
-    if (!links.InterpreterRunning() && hero.x == x && hero.y == y && layer != 1 &&
-        currentPage->trigger == 2 && !hero.forcedRouteActive) {
+    // The interpreter is asked last: most events stand nowhere near the hero.
+    if (hero.x == x && hero.y == y && layer != 1 && currentPage->trigger == 2 &&
+        !hero.forcedRouteActive && !links.InterpreterRunning()) {
         stopCount = 0;
         Start();
         startedByDecisionKey = 0;

@@ -7,6 +7,7 @@
 #include "data/EDataErrors.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfMap.h"
+#include "data/TLcfMapLayer.h"
 #include "data/TLcfMapTree.h"
 #include "field/TLcfgCharacter.h"
 #include "field/TLcfgPanorama.h"
@@ -30,6 +31,16 @@ int32_t ClampScroll(int32_t v, int32_t mapSize, int32_t screen) {
     const int32_t high = mapSize - screen;
     if (high < 0) return v < 0 ? 0 : high;
     return std::clamp(v, 0, high);
+}
+
+// The layer's tile at a cell: read in place inside the grid, which is nearly every read; the
+// layer's own rules (wrapping, -1 outside) elsewhere.
+int32_t LayerCell(const TLcfMapLayer& layer, int32_t x, int32_t y) {
+    if (x >= 0 && y >= 0 && x < layer.width && y < layer.height) {
+        return layer.cells[static_cast<size_t>(x) +
+                           static_cast<size_t>(y) * static_cast<size_t>(layer.width)];
+    }
+    return layer.CellAt(x, y);
 }
 
 const TLcfChipSetItem& BlankChipset() {
@@ -197,14 +208,14 @@ void TLcfgMap::CameraScrolled(int32_t dx, int32_t dy) {
 
 int32_t TLcfgMap::LowerTileAt(int32_t x, int32_t y) const {
     if (!game_) return 0;
-    const int32_t t = game_->map().lowerLayer.CellAt(x, y);
+    const int32_t t = LayerCell(game_->map().lowerLayer, x, y);
     if (t < 5000) return t;
     return 5000 + lowerSubstitution[static_cast<size_t>(std::min(t - 5000, 143))];
 }
 
 int32_t TLcfgMap::UpperTileAt(int32_t x, int32_t y) const {
     if (!game_) return 10000;
-    const int32_t t = game_->map().upperLayer.CellAt(x, y);
+    const int32_t t = LayerCell(game_->map().upperLayer, x, y);
     if (t < 10000) return t;
     return 10000 + upperSubstitution[static_cast<size_t>(std::min(t - 10000, 143))];
 }
@@ -238,10 +249,11 @@ int32_t TLcfgMap::PassageUpperTileAt(int32_t x, int32_t y, int32_t characterId) 
     };
     if (CellIndexInUse()) {
         // Events come first in the list, so their places are their places in the event list.
-        const auto cell = cells_.find(CellKey(x, y));
-        if (cell == cells_.end()) return upper;
-        for (const int32_t i : cell->second) {
-            if (i < events.Count()) consider(events.ItemAt(i));
+        const int32_t eventCount = events.Count();
+        for (int32_t i = FirstPlaceAt(x, y); i >= 0 && i < eventCount;
+             i = nextOnCell_[static_cast<size_t>(i)]) {
+            consider(
+                static_cast<const TLcfgEventItem*>(indexed_[static_cast<size_t>(i)].character));
         }
         return upper;
     }
@@ -281,6 +293,11 @@ int32_t TLcfgMap::CharacterCount() const {
 }
 
 TLcfgCharacter* TLcfgMap::CharacterAt(int32_t i) const {
+    if (CellIndexInUse()) {
+        return i >= 0 && i < static_cast<int32_t>(indexed_.size())
+                   ? indexed_[static_cast<size_t>(i)].character
+                   : nullptr;
+    }
     if (i < events.Count()) return events.ItemAt(i);
     i -= events.Count();
     if (i == 0) return &game_->state().party;
@@ -299,10 +316,41 @@ int32_t TLcfgMap::ScanNextCharacterAt(int32_t x, int32_t y, int32_t after) const
 
 int32_t TLcfgMap::NextCharacterAt(int32_t x, int32_t y, int32_t after) const {
     if (!CellIndexInUse()) return ScanNextCharacterAt(x, y, after);
-    const auto cell = cells_.find(CellKey(x, y));
-    if (cell == cells_.end()) return -1;
-    const auto next = std::upper_bound(cell->second.begin(), cell->second.end(), after);
-    return next == cell->second.end() ? -1 : *next;
+    int32_t i = FirstPlaceAt(x, y);
+    while (i >= 0 && i <= after) i = nextOnCell_[static_cast<size_t>(i)];
+    return i;
+}
+
+int32_t TLcfgMap::FirstPlaceAt(int32_t x, int32_t y) const {
+    if (x >= 0 && x < gridWidth_ && y >= 0 && y < gridHeight_) {
+        return gridHead_[static_cast<size_t>(y) * static_cast<size_t>(gridWidth_) +
+                         static_cast<size_t>(x)];
+    }
+    const auto cell = offGridHead_.find(CellKey(x, y));
+    return cell == offGridHead_.end() ? -1 : cell->second;
+}
+
+int32_t& TLcfgMap::HeadAt(int32_t x, int32_t y) {
+    if (x >= 0 && x < gridWidth_ && y >= 0 && y < gridHeight_) {
+        return gridHead_[static_cast<size_t>(y) * static_cast<size_t>(gridWidth_) +
+                         static_cast<size_t>(x)];
+    }
+    return offGridHead_.try_emplace(CellKey(x, y), -1).first->second;
+}
+
+void TLcfgMap::LinkPlace(int32_t place, int32_t x, int32_t y) {
+    int32_t* link = &HeadAt(x, y);
+    while (*link >= 0 && *link < place) link = &nextOnCell_[static_cast<size_t>(*link)];
+    nextOnCell_[static_cast<size_t>(place)] = *link;
+    *link = place;
+}
+
+bool TLcfgMap::UnlinkPlace(int32_t place, int32_t x, int32_t y) {
+    int32_t* link = &HeadAt(x, y);
+    while (*link >= 0 && *link != place) link = &nextOnCell_[static_cast<size_t>(*link)];
+    if (*link != place) return false;
+    *link = nextOnCell_[static_cast<size_t>(place)];
+    return true;
 }
 
 void TLcfgMap::BeginCellIndex() {
@@ -324,11 +372,19 @@ void TLcfgMap::BeginCellIndex() {
         indexedLoad_ = loadCount;
         indexedPartyMap_ = game_->state().party.mapId;
         indexed_.reserve(static_cast<size_t>(n));
+        // A grid for the map's cells while it stays small; a larger map's cells all go to the
+        // table (its size may be anything a file gives).
+        constexpr int64_t kGridCells = int64_t{1} << 22;
+        const int64_t cells = int64_t{Width()} * Height();
+        gridWidth_ = cells <= kGridCells ? Width() : 0;
+        gridHeight_ = cells <= kGridCells ? Height() : 0;
+        gridHead_.assign(static_cast<size_t>(gridWidth_) * static_cast<size_t>(gridHeight_), -1);
+        nextOnCell_.assign(static_cast<size_t>(n), -1);
         for (int32_t i = 0; i < n; ++i) {
             TLcfgCharacter* c = CharacterAt(i);
             indexed_.push_back({c, c->x, c->y, c->mapId});
             placeOf_[c] = i;
-            cells_[CellKey(c->x, c->y)].push_back(i);  // places rise, so each cell stays sorted
+            LinkPlace(i, c->x, c->y);
         }
         indexLive_ = true;
         return;
@@ -350,7 +406,10 @@ void TLcfgMap::DropCellIndex() {
     indexLive_ = false;
     indexed_.clear();
     placeOf_.clear();
-    cells_.clear();
+    gridWidth_ = gridHeight_ = 0;
+    gridHead_.clear();
+    offGridHead_.clear();
+    nextOnCell_.clear();
 }
 
 bool TLcfgMap::CellIndexInUse() const {
@@ -376,12 +435,8 @@ bool TLcfgMap::MoveIndexEntry(int32_t place) {
     TIndexedCharacter& entry = indexed_[static_cast<size_t>(place)];
     const TLcfgCharacter& c = *entry.character;
     if (c.x == entry.x && c.y == entry.y) return true;
-    std::vector<int32_t>& from = cells_[CellKey(entry.x, entry.y)];
-    const auto old = std::find(from.begin(), from.end(), place);
-    if (old == from.end()) return false;
-    from.erase(old);
-    std::vector<int32_t>& to = cells_[CellKey(c.x, c.y)];
-    to.insert(std::upper_bound(to.begin(), to.end(), place), place);
+    if (!UnlinkPlace(place, entry.x, entry.y)) return false;
+    LinkPlace(place, c.x, c.y);
     entry.x = c.x;
     entry.y = c.y;
     return true;

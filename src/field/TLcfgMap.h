@@ -121,6 +121,11 @@ private:
     void DropCellIndex();
     // Brings the place's cell up to its character's; false when the index is not as it was kept.
     bool MoveIndexEntry(int32_t place);
+    // The lowest place on the cell, or -1; the cell's list head, made for a cell off the grid.
+    int32_t FirstPlaceAt(int32_t x, int32_t y) const;
+    int32_t& HeadAt(int32_t x, int32_t y);
+    void LinkPlace(int32_t place, int32_t x, int32_t y);
+    bool UnlinkPlace(int32_t place, int32_t x, int32_t y);
 
     TGameContext* game_ = nullptr;
     const TLcfChipSetItem* chipset_ = nullptr;
@@ -130,8 +135,14 @@ private:
     int32_t indexedPartyMap_ = 0;
     std::vector<TIndexedCharacter> indexed_;
     std::unordered_map<const TLcfgCharacter*, int32_t> placeOf_;
-    // List places of the characters on each cell, ascending.
-    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+    // The characters on each cell as a list of places, ascending, linked through nextOnCell_:
+    // the map's cells head theirs in a grid (read in a step without hashing), the cells off it
+    // (or of a map too large for a grid) in a table.
+    int32_t gridWidth_ = 0;
+    int32_t gridHeight_ = 0;
+    std::vector<int32_t> gridHead_;
+    std::unordered_map<uint64_t, int32_t> offGridHead_;
+    std::vector<int32_t> nextOnCell_;
 };
 
 // Passable wall shapes of wall-type autotiles (tile mod 50).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -201,6 +202,62 @@ TEST(TFluidMidiSynthTest, HoldsOnlyTheSamplesOfWhatItPlays) {
     EXPECT_GT(loudest, 1e-3f);  // it does play
     const std::size_t grown = ResidentBytes() - before;
     EXPECT_LT(grown, size / 2) << found << " is " << size << " bytes";
+}
+
+// What a fresh synth on the system soundfont renders for the messages, each followed by 20 ms
+// (status 0: none, only the 20 ms); `reset` first plays a harp and resets, so that the channels
+// are back at power-on.
+std::vector<float> Rendered(const std::vector<std::array<std::uint8_t, 3>>& messages, bool reset) {
+    const auto synth = CreateFluidMidiSynth(48000, "");
+    std::vector<float> left(960), right(960), out;
+    const auto render = [&] {
+        synth->Render(left.data(), right.data(), left.size());
+        out.insert(out.end(), left.begin(), left.end());
+        out.insert(out.end(), right.begin(), right.end());
+    };
+    if (reset) {
+        synth->Send(0xC0, 46, 0);
+        synth->Send(0x90, 60, 110);
+        render();
+        synth->Reset();
+        out.clear();
+    }
+    for (const auto& m : messages) {
+        if (m[0] != 0) synth->Send(m[0], m[1], m[2]);
+        render();
+    }
+    return out;
+}
+
+float Loudest(const std::vector<float>& samples) {
+    float loudest = 0;
+    for (float v : samples) loudest = std::max(loudest, std::abs(v));
+    return loudest;
+}
+
+// A channel that plays before any program change plays its power-on preset: program 0 of bank 0,
+// the drum kit on channel 10; after a reset as on a fresh synth. A bank selected before that
+// note is the bank of the channel's next program change.
+TEST(TFluidMidiSynthTest, AChannelPlaysItsPowerOnPresetUntilAProgramChange) {
+    if (FindSoundFont("").empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    using M = std::vector<std::array<std::uint8_t, 3>>;
+    const struct {
+        const char* what;
+        M implicit, explicitly;
+    } cases[] = {
+        {"piano", {{0, 0, 0}, {0x90, 60, 110}}, {{0xC0, 0, 0}, {0x90, 60, 110}}},
+        {"drums", {{0, 0, 0}, {0x99, 38, 110}}, {{0xC9, 0, 0}, {0x99, 38, 110}}},
+        {"bank kept",
+         {{0, 0, 0}, {0xB0, 0, 8}, {0x90, 60, 110}, {0xC0, 4, 0}, {0x90, 64, 110}},
+         {{0xC0, 0, 0}, {0xB0, 0, 8}, {0x90, 60, 110}, {0xC0, 4, 0}, {0x90, 64, 110}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool reset : {false, true}) {
+            const std::vector<float> implicit = Rendered(c.implicit, reset);
+            EXPECT_GT(Loudest(implicit), 1e-3f) << c.what << " reset " << reset;
+            EXPECT_EQ(implicit, Rendered(c.explicitly, reset)) << c.what << " reset " << reset;
+        }
+    }
 }
 
 TEST(TFluidMidiSynthTest, ASettingThatNamesNoFileIsSaidWhenAnotherSoundFontPlays) {

@@ -36,8 +36,15 @@ void QuietFluidLog() {
     });
 }
 
+// A channel's power-on preset (the piano, or the drum kit on channel 10) is selected only when
+// the channel plays a note before any program change: with the soundfont's samples loaded by
+// preset, a reset that selected it on every channel kept the piano and the drums in memory for
+// pieces that never play them. A channel whose note finds it selects it then, with the bank the
+// reset gave, so it sounds as if the reset had selected it.
 class TFluidMidiSynth : public TMidiSynth {
 public:
+    static constexpr int kChannels = 16;
+
     TFluidMidiSynth(fluid_settings_t* settings, fluid_synth_t* synth)
         : settings_(settings), synth_(synth) {}
     ~TFluidMidiSynth() override {
@@ -57,6 +64,7 @@ public:
                 if (data2 == 0) {
                     fluid_synth_noteoff(synth_, ch, data1);
                 } else {
+                    if (powerOnPending_[ch]) SelectPowerOnPreset(ch);
                     fluid_synth_noteon(synth_, ch, data1, data2);
                 }
                 break;
@@ -67,6 +75,7 @@ public:
                 fluid_synth_cc(synth_, ch, data1, data2);
                 break;
             case 0xC0:
+                powerOnPending_[ch] = false;
                 fluid_synth_program_change(synth_, ch, data1);
                 break;
             case 0xD0:
@@ -80,15 +89,53 @@ public:
         }
     }
 
-    void Reset() override { fluid_synth_system_reset(synth_); }
+    void Reset() override {
+        // The reset finds no preset while the soundfont's banks are moved out of reach; every
+        // other part of the channels' power-on state it sets as ever.
+        fluid_synth_set_bank_offset(synth_, sfontId_, kBanksAway);
+        fluid_synth_system_reset(synth_);
+        fluid_synth_set_bank_offset(synth_, sfontId_, 0);
+        PowerOnPresetsPending();
+    }
 
     void Render(float* left, float* right, std::size_t frames) override {
         fluid_synth_write_float(synth_, static_cast<int>(frames), left, 0, 1, right, 0, 1);
     }
 
+    // The soundfont was loaded without selecting presets: every channel awaits its own.
+    void Loaded(int sfontId) {
+        sfontId_ = sfontId;
+        PowerOnPresetsPending();
+    }
+
 private:
+    // Past the largest bank number a MIDI bank select can give.
+    static constexpr int kBanksAway = 1 << 15;
+
+    void PowerOnPresetsPending() {
+        for (int ch = 0; ch < kChannels; ++ch) {
+            int sfont = 0, prog = 0;
+            fluid_synth_get_program(synth_, ch, &sfont, &powerOnBank_[ch], &prog);
+            powerOnPending_[ch] = true;
+        }
+    }
+
+    // As the power-on selection would have been: the reset's bank and the channel's program; a
+    // bank selected since stays the channel's for its next program change.
+    void SelectPowerOnPreset(int ch) {
+        powerOnPending_[ch] = false;
+        int sfont = 0, bank = 0, prog = 0;
+        fluid_synth_get_program(synth_, ch, &sfont, &bank, &prog);
+        fluid_synth_bank_select(synth_, ch, powerOnBank_[ch]);
+        fluid_synth_program_change(synth_, ch, prog);
+        if (bank != powerOnBank_[ch]) fluid_synth_bank_select(synth_, ch, bank);
+    }
+
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
+    int sfontId_ = 0;
+    bool powerOnPending_[kChannels] = {};
+    int powerOnBank_[kChannels] = {};
 };
 
 }  // namespace
@@ -139,7 +186,8 @@ std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::stri
     auto result = std::make_unique<TFluidMidiSynth>(settings, synth);
     // A file that does not load is passed over as a missing one is, and said.
     for (const std::string& path : candidates) {
-        if (fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
+        const int sfontId = fluid_synth_sfload(synth, path.c_str(), 0);
+        if (sfontId == FLUID_FAILED) {
             if (path != soundfont) {
                 std::fprintf(stderr, "zanplay: the soundfont %s is not a soundfont\n",
                              path.c_str());
@@ -153,6 +201,7 @@ std::unique_ptr<TMidiSynth> CreateFluidMidiSynth(int sampleRate, const std::stri
                          soundfont.c_str(), IsFile(soundfont) ? "a soundfont" : "a file",
                          path.c_str());
         }
+        result->Loaded(sfontId);
         return result;
     }
     if (!soundfont.empty() && IsFile(soundfont)) {
