@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -96,6 +97,18 @@ TEST(DemoGame, EveryNamedFileExists) {
             EXPECT_TRUE(HasFile(game, "Music", entry.music.fileName, ".mid")) << entry.name;
         }
     }
+}
+
+// The window's caption and every error's prefix come from the settings file's title, which
+// must be the game's own name, the one its map tree's root carries.
+TEST(DemoGame, TheSettingsFileCarriesTheGamesTitle) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    std::ifstream settings(demo.folder / "ZAN_RT.ini");
+    std::string line, title;
+    while (std::getline(settings, line))
+        if (line.rfind("GameTitle=", 0) == 0) title = line.substr(10, line.find('\r') - 10);
+    EXPECT_EQ(title, "The Lantern");
+    EXPECT_EQ(demo.mapTree.ItemAt(0)->name, title);
 }
 
 TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
