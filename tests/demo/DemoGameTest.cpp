@@ -61,14 +61,26 @@ struct TDemo {
     }
 };
 
-TEST(DemoGame, StartPositionsAreOpen) {
+// The boat is on no map until the elder's task puts it on the shore, so the quest cannot be
+// done before it is given.
+TEST(DemoGame, StartPositionsAreOpenAndTheBoatWaitsForTheTask) {
     const TDemo demo(ZAN_DEMO_GAME);
     const TLcfMapStartPosition& start = demo.mapTree.start;
     EXPECT_TRUE(demo.Walkable(start.partyMapId, start.partyX, start.partyY));
-    const TLcfMap& boatMap = *demo.maps.at(start.boatMapId);
-    const int terrain =
-        demo.Chipset(boatMap).TerrainOf(boatMap.lowerLayer.CellAt(start.boatX, start.boatY));
-    EXPECT_TRUE(demo.dataBase.terrains.ById(terrain).boatPassable);
+    EXPECT_EQ(start.boatMapId, 0);
+    const TLcfEventPageItem& task = *demo.maps.at(1)->events.ById(1).pages.ItemAt(0);
+    int placed = 0;
+    for (const TLcfEventScriptLine& line : task.script.lines) {
+        if (line.code != 10850) continue;
+        ++placed;
+        EXPECT_EQ(line.ParamAt(0), 0);  // the boat
+        EXPECT_EQ(line.ParamAt(1), 0);  // a place given directly
+        const TLcfMap& boatMap = *demo.maps.at(line.ParamAt(2));
+        const int terrain = demo.Chipset(boatMap).TerrainOf(
+            boatMap.lowerLayer.CellAt(line.ParamAt(3), line.ParamAt(4)));
+        EXPECT_TRUE(demo.dataBase.terrains.ById(terrain).boatPassable);
+    }
+    EXPECT_EQ(placed, 1);
 }
 
 TEST(DemoGame, EveryNamedFileExists) {
