@@ -3,8 +3,11 @@
 // every command list ends where it should. The heavy field has what the benchmarks need.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -133,7 +136,10 @@ TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
         {"CharSet/People.png", 288, 256}, {"CharSet/Boat.png", 288, 256},
         {"FaceSet/Faces.png", 192, 192},  {"System/System.png", 160, 80},
         {"Title/Title.png", 320, 240},    {"GameOver/GameOver.png", 320, 240},
-        {"Panorama/Sky.png", 320, 240},
+        {"Panorama/Sky.png", 320, 240},   {"Backdrop/Grass.png", 320, 160},
+        {"Backdrop/Cave.png", 320, 160},  {"Backdrop/Lair.png", 320, 160},
+        {"Battle/Battle.png", 480, 384},  {"Picture/Homecoming.png", 320, 240},
+        {"Picture/TheEnd.png", 320, 240},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -142,6 +148,30 @@ TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
         EXPECT_EQ(picture.height, c.height);
         EXPECT_EQ(picture.bitsPerPixel, 8);
     }
+}
+
+// The sounds are heard and not clipped: each wave's loudest sample is between a tenth of full
+// scale and just below it.
+TEST(DemoGame, SoundsAreHeardAndNotClipped) {
+    const fs::path folder = fs::path(ZAN_DEMO_GAME) / "Sound";
+    int sounds = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_GT(bytes.size(), 44u);
+        int peak = 0;
+        for (size_t at = 44; at + 1 < bytes.size(); at += 2) {
+            const auto low = static_cast<uint8_t>(bytes[at]);
+            const auto high = static_cast<uint8_t>(bytes[at + 1]);
+            const int sample = static_cast<int16_t>(static_cast<uint16_t>(low | high << 8));
+            peak = std::max(peak, sample < 0 ? -sample : sample);
+        }
+        EXPECT_GT(peak, 3277);
+        EXPECT_LT(peak, 32767);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 12);
 }
 
 // Walks every command of every page and common event with its own checks.
