@@ -104,6 +104,33 @@ TEST(DemoGame, EveryNamedFileExists) {
         EXPECT_TRUE(HasFile(game, "CharSet", actor.charsetName, ".png"));
         EXPECT_TRUE(HasFile(game, "FaceSet", actor.faceName, ".png"));
     }
+    for (const TLcfMusic* music : {&system.battleMusic, &system.battleEndMusic})
+        EXPECT_TRUE(HasFile(game, "Music", music->fileName, ".mid")) << music->fileName;
+    for (const TLcfSound* sound :
+         {&system.battleStartSound, &system.escapeSound, &system.enemyAttackSound,
+          &system.enemyDamagedSound, &system.actorDamagedSound, &system.evasionSound,
+          &system.enemyDefeatedSound, &system.itemUseSound})
+        EXPECT_TRUE(HasFile(game, "Sound", sound->fileName, ".wav")) << sound->fileName;
+    const TLcfDataBase& db = demo.dataBase;
+    for (int i = 0; i < db.monsters.Count(); ++i)
+        EXPECT_TRUE(HasFile(game, "Monster", db.monsters.ItemAt(i)->graphicName, ".png"))
+            << db.monsters.ItemAt(i)->name;
+    for (int i = 0; i < db.terrains.Count(); ++i) {
+        const TLcfGroundItem& terrain = *db.terrains.ItemAt(i);
+        if (!terrain.battleBackground.empty()) {
+            EXPECT_TRUE(HasFile(game, "Backdrop", terrain.battleBackground, ".png"));
+        }
+    }
+    for (int i = 0; i < db.battleAnimations.Count(); ++i) {
+        const TLcfAnimationItem& animation = *db.battleAnimations.ItemAt(i);
+        EXPECT_TRUE(HasFile(game, "Battle", animation.fileName, ".png")) << animation.name;
+        for (int t = 0; t < animation.timings.Count(); ++t) {
+            const std::string& sound = animation.timings.ItemAt(t)->sound.fileName;
+            if (sound != "(OFF)") {
+                EXPECT_TRUE(HasFile(game, "Sound", sound, ".wav")) << sound;
+            }
+        }
+    }
     for (int i = 0; i < demo.dataBase.chipsets.Count(); ++i)
         EXPECT_TRUE(HasFile(game, "ChipSet", demo.dataBase.chipsets.ItemAt(i)->fileName, ".png"));
     for (int i = 0; i < demo.mapTree.Count(); ++i) {
@@ -147,6 +174,102 @@ TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
         EXPECT_EQ(picture.width, c.width);
         EXPECT_EQ(picture.height, c.height);
         EXPECT_EQ(picture.bitsPerPixel, 8);
+    }
+}
+
+// Six or more monsters of their own pictures, some of them met again in another hue; every
+// one fits the battle field above the party's window.
+TEST(DemoGame, MonstersAreManyAndFitTheBattleField) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    std::map<std::string, std::set<int>> huesByPicture;
+    for (int i = 0; i < db.monsters.Count(); ++i) {
+        const TLcfMonsterItem& monster = *db.monsters.ItemAt(i);
+        huesByPicture[monster.graphicName].insert(monster.hue);
+        const TBitmap picture =
+            ReadPictureFile((demo.folder / "Monster" / (monster.graphicName + ".png")).string());
+        EXPECT_LE(picture.width, 320) << monster.name;
+        EXPECT_LE(picture.height, 160) << monster.name;
+    }
+    EXPECT_GE(huesByPicture.size(), 6u);
+    int variants = 0;
+    for (const auto& [picture, hues] : huesByPicture)
+        if (hues.size() > 1) ++variants;
+    EXPECT_GE(variants, 2);
+}
+
+// Every troop has monsters that exist, and every terrain with a backdrop has troops to meet on
+// it; the boss's troop is met on no terrain.
+TEST(DemoGame, TroopsFitTheTerrains) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    std::map<int, int> troopsOn;
+    for (int i = 0; i < db.troops.Count(); ++i) {
+        const TLcfMonGroupItem& troop = *db.troops.ItemAt(i);
+        SCOPED_TRACE(troop.name);
+        ASSERT_GT(troop.members.Count(), 0);
+        for (int m = 0; m < troop.members.Count(); ++m) {
+            const TLcfMonGroupMonsterItem& member = *troop.members.ItemAt(m);
+            EXPECT_NE(db.monsters.FindById(member.monsterId), nullptr);
+            EXPECT_TRUE(member.x > 0 && member.x < 320 && member.y > 0 && member.y < 160);
+        }
+        for (int t = 0; t < db.terrains.Count(); ++t) {
+            const int id = db.terrains.ItemAt(t)->id;
+            if (troop.TerrainAllowed(id)) ++troopsOn[id];
+        }
+    }
+    for (int t = 0; t < db.terrains.Count(); ++t) {
+        const TLcfGroundItem& terrain = *db.terrains.ItemAt(t);
+        if (!terrain.battleBackground.empty()) {
+            EXPECT_GE(troopsOn[terrain.id], 2) << terrain.name;
+        }
+    }
+    const TLcfMonGroupItem& boss = *db.troops.ItemAt(db.troops.Count() - 1);
+    for (int t = 0; t < db.terrains.Count(); ++t)
+        EXPECT_EQ(boss.TerrainAllowed(db.terrains.ItemAt(t)->id), 0);
+}
+
+// Every cell of every battle animation lies on its sheet of 96 by 96 squares, five a row.
+TEST(DemoGame, AnimationCellsLieOnTheirSheet) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    for (int i = 0; i < db.battleAnimations.Count(); ++i) {
+        const TLcfAnimationItem& animation = *db.battleAnimations.ItemAt(i);
+        SCOPED_TRACE(animation.name);
+        const TBitmap sheet =
+            ReadPictureFile((demo.folder / "Battle" / (animation.fileName + ".png")).string());
+        ASSERT_EQ(sheet.width, 5 * 96);
+        const int patterns = 5 * (sheet.height / 96);
+        ASSERT_GT(animation.frames.Count(), 0);
+        for (int f = 0; f < animation.frames.Count(); ++f) {
+            const TLcfAnimationCell& cells = animation.frames.ItemAt(f)->cells;
+            EXPECT_GT(cells.Count(), 0);
+            for (int c = 0; c < cells.Count(); ++c) {
+                EXPECT_GE(cells.ItemAt(c)->pattern, 0);
+                EXPECT_LT(cells.ItemAt(c)->pattern, patterns);
+            }
+        }
+    }
+}
+
+// Each actor starts with something to wear, every piece in the slot of its kind.
+TEST(DemoGame, ActorsStartEquipped) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    for (int i = 0; i < db.actors.Count(); ++i) {
+        const TLcfPlayerItem& actor = *db.actors.ItemAt(i);
+        SCOPED_TRACE(actor.name);
+        int worn = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            const int id = actor.InitialEquipment(slot);
+            if (id == 0) continue;
+            ++worn;
+            const TLcfItemItem& item = db.items.ById(id);
+            EXPECT_EQ(item.EquipSlot(), slot) << item.name;
+            EXPECT_TRUE(item.ActorAllowed(actor.id)) << item.name;
+        }
+        EXPECT_GE(worn, 2);
+        EXPECT_NE(actor.InitialEquipment(0), 0);  // a weapon
     }
 }
 
