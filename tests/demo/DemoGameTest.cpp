@@ -3,7 +3,11 @@
 // every command list ends where it should. The heavy field has what the benchmarks need.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,14 +64,26 @@ struct TDemo {
     }
 };
 
-TEST(DemoGame, StartPositionsAreOpen) {
+// The boat is on no map until the elder's task puts it on the shore, so the quest cannot be
+// done before it is given.
+TEST(DemoGame, StartPositionsAreOpenAndTheBoatWaitsForTheTask) {
     const TDemo demo(ZAN_DEMO_GAME);
     const TLcfMapStartPosition& start = demo.mapTree.start;
     EXPECT_TRUE(demo.Walkable(start.partyMapId, start.partyX, start.partyY));
-    const TLcfMap& boatMap = *demo.maps.at(start.boatMapId);
-    const int terrain =
-        demo.Chipset(boatMap).TerrainOf(boatMap.lowerLayer.CellAt(start.boatX, start.boatY));
-    EXPECT_TRUE(demo.dataBase.terrains.ById(terrain).boatPassable);
+    EXPECT_EQ(start.boatMapId, 0);
+    const TLcfEventPageItem& task = *demo.maps.at(1)->events.ById(1).pages.ItemAt(0);
+    int placed = 0;
+    for (const TLcfEventScriptLine& line : task.script.lines) {
+        if (line.code != 10850) continue;
+        ++placed;
+        EXPECT_EQ(line.ParamAt(0), 0);  // the boat
+        EXPECT_EQ(line.ParamAt(1), 0);  // a place given directly
+        const TLcfMap& boatMap = *demo.maps.at(line.ParamAt(2));
+        const int terrain = demo.Chipset(boatMap).TerrainOf(
+            boatMap.lowerLayer.CellAt(line.ParamAt(3), line.ParamAt(4)));
+        EXPECT_TRUE(demo.dataBase.terrains.ById(terrain).boatPassable);
+    }
+    EXPECT_EQ(placed, 1);
 }
 
 TEST(DemoGame, EveryNamedFileExists) {
@@ -88,6 +104,33 @@ TEST(DemoGame, EveryNamedFileExists) {
         EXPECT_TRUE(HasFile(game, "CharSet", actor.charsetName, ".png"));
         EXPECT_TRUE(HasFile(game, "FaceSet", actor.faceName, ".png"));
     }
+    for (const TLcfMusic* music : {&system.battleMusic, &system.battleEndMusic})
+        EXPECT_TRUE(HasFile(game, "Music", music->fileName, ".mid")) << music->fileName;
+    for (const TLcfSound* sound :
+         {&system.battleStartSound, &system.escapeSound, &system.enemyAttackSound,
+          &system.enemyDamagedSound, &system.actorDamagedSound, &system.evasionSound,
+          &system.enemyDefeatedSound, &system.itemUseSound})
+        EXPECT_TRUE(HasFile(game, "Sound", sound->fileName, ".wav")) << sound->fileName;
+    const TLcfDataBase& db = demo.dataBase;
+    for (int i = 0; i < db.monsters.Count(); ++i)
+        EXPECT_TRUE(HasFile(game, "Monster", db.monsters.ItemAt(i)->graphicName, ".png"))
+            << db.monsters.ItemAt(i)->name;
+    for (int i = 0; i < db.terrains.Count(); ++i) {
+        const TLcfGroundItem& terrain = *db.terrains.ItemAt(i);
+        if (!terrain.battleBackground.empty()) {
+            EXPECT_TRUE(HasFile(game, "Backdrop", terrain.battleBackground, ".png"));
+        }
+    }
+    for (int i = 0; i < db.battleAnimations.Count(); ++i) {
+        const TLcfAnimationItem& animation = *db.battleAnimations.ItemAt(i);
+        EXPECT_TRUE(HasFile(game, "Battle", animation.fileName, ".png")) << animation.name;
+        for (int t = 0; t < animation.timings.Count(); ++t) {
+            const std::string& sound = animation.timings.ItemAt(t)->sound.fileName;
+            if (sound != "(OFF)") {
+                EXPECT_TRUE(HasFile(game, "Sound", sound, ".wav")) << sound;
+            }
+        }
+    }
     for (int i = 0; i < demo.dataBase.chipsets.Count(); ++i)
         EXPECT_TRUE(HasFile(game, "ChipSet", demo.dataBase.chipsets.ItemAt(i)->fileName, ".png"));
     for (int i = 0; i < demo.mapTree.Count(); ++i) {
@@ -96,6 +139,18 @@ TEST(DemoGame, EveryNamedFileExists) {
             EXPECT_TRUE(HasFile(game, "Music", entry.music.fileName, ".mid")) << entry.name;
         }
     }
+}
+
+// The window's caption and every error's prefix come from the settings file's title, which
+// must be the game's own name, the one its map tree's root carries.
+TEST(DemoGame, TheSettingsFileCarriesTheGamesTitle) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    std::ifstream settings(demo.folder / "ZAN_RT.ini");
+    std::string line, title;
+    while (std::getline(settings, line))
+        if (line.rfind("GameTitle=", 0) == 0) title = line.substr(10, line.find('\r') - 10);
+    EXPECT_EQ(title, "The Lantern");
+    EXPECT_EQ(demo.mapTree.ItemAt(0)->name, title);
 }
 
 TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
@@ -108,7 +163,10 @@ TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
         {"CharSet/People.png", 288, 256}, {"CharSet/Boat.png", 288, 256},
         {"FaceSet/Faces.png", 192, 192},  {"System/System.png", 160, 80},
         {"Title/Title.png", 320, 240},    {"GameOver/GameOver.png", 320, 240},
-        {"Panorama/Sky.png", 320, 240},
+        {"Panorama/Sky.png", 320, 240},   {"Backdrop/Grass.png", 320, 160},
+        {"Backdrop/Cave.png", 320, 160},  {"Backdrop/Lair.png", 320, 160},
+        {"Battle/Battle.png", 480, 384},  {"Picture/Homecoming.png", 320, 240},
+        {"Picture/TheEnd.png", 320, 240},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -117,6 +175,126 @@ TEST(DemoGame, PicturesHaveTheSizesThePlayerReads) {
         EXPECT_EQ(picture.height, c.height);
         EXPECT_EQ(picture.bitsPerPixel, 8);
     }
+}
+
+// Six or more monsters of their own pictures, some of them met again in another hue; every
+// one fits the battle field above the party's window.
+TEST(DemoGame, MonstersAreManyAndFitTheBattleField) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    std::map<std::string, std::set<int>> huesByPicture;
+    for (int i = 0; i < db.monsters.Count(); ++i) {
+        const TLcfMonsterItem& monster = *db.monsters.ItemAt(i);
+        huesByPicture[monster.graphicName].insert(monster.hue);
+        const TBitmap picture =
+            ReadPictureFile((demo.folder / "Monster" / (monster.graphicName + ".png")).string());
+        EXPECT_LE(picture.width, 320) << monster.name;
+        EXPECT_LE(picture.height, 160) << monster.name;
+    }
+    EXPECT_GE(huesByPicture.size(), 6u);
+    int variants = 0;
+    for (const auto& [picture, hues] : huesByPicture)
+        if (hues.size() > 1) ++variants;
+    EXPECT_GE(variants, 2);
+}
+
+// Every troop has monsters that exist, and every terrain with a backdrop has troops to meet on
+// it; the boss's troop is met on no terrain.
+TEST(DemoGame, TroopsFitTheTerrains) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    std::map<int, int> troopsOn;
+    for (int i = 0; i < db.troops.Count(); ++i) {
+        const TLcfMonGroupItem& troop = *db.troops.ItemAt(i);
+        SCOPED_TRACE(troop.name);
+        ASSERT_GT(troop.members.Count(), 0);
+        for (int m = 0; m < troop.members.Count(); ++m) {
+            const TLcfMonGroupMonsterItem& member = *troop.members.ItemAt(m);
+            EXPECT_NE(db.monsters.FindById(member.monsterId), nullptr);
+            EXPECT_TRUE(member.x > 0 && member.x < 320 && member.y > 0 && member.y < 160);
+        }
+        for (int t = 0; t < db.terrains.Count(); ++t) {
+            const int id = db.terrains.ItemAt(t)->id;
+            if (troop.TerrainAllowed(id)) ++troopsOn[id];
+        }
+    }
+    for (int t = 0; t < db.terrains.Count(); ++t) {
+        const TLcfGroundItem& terrain = *db.terrains.ItemAt(t);
+        if (!terrain.battleBackground.empty()) {
+            EXPECT_GE(troopsOn[terrain.id], 2) << terrain.name;
+        }
+    }
+    const TLcfMonGroupItem& boss = *db.troops.ItemAt(db.troops.Count() - 1);
+    for (int t = 0; t < db.terrains.Count(); ++t)
+        EXPECT_EQ(boss.TerrainAllowed(db.terrains.ItemAt(t)->id), 0);
+}
+
+// Every cell of every battle animation lies on its sheet of 96 by 96 squares, five a row.
+TEST(DemoGame, AnimationCellsLieOnTheirSheet) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    for (int i = 0; i < db.battleAnimations.Count(); ++i) {
+        const TLcfAnimationItem& animation = *db.battleAnimations.ItemAt(i);
+        SCOPED_TRACE(animation.name);
+        const TBitmap sheet =
+            ReadPictureFile((demo.folder / "Battle" / (animation.fileName + ".png")).string());
+        ASSERT_EQ(sheet.width, 5 * 96);
+        const int patterns = 5 * (sheet.height / 96);
+        ASSERT_GT(animation.frames.Count(), 0);
+        for (int f = 0; f < animation.frames.Count(); ++f) {
+            const TLcfAnimationCell& cells = animation.frames.ItemAt(f)->cells;
+            EXPECT_GT(cells.Count(), 0);
+            for (int c = 0; c < cells.Count(); ++c) {
+                EXPECT_GE(cells.ItemAt(c)->pattern, 0);
+                EXPECT_LT(cells.ItemAt(c)->pattern, patterns);
+            }
+        }
+    }
+}
+
+// Each actor starts with something to wear, every piece in the slot of its kind.
+TEST(DemoGame, ActorsStartEquipped) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    for (int i = 0; i < db.actors.Count(); ++i) {
+        const TLcfPlayerItem& actor = *db.actors.ItemAt(i);
+        SCOPED_TRACE(actor.name);
+        int worn = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            const int id = actor.InitialEquipment(slot);
+            if (id == 0) continue;
+            ++worn;
+            const TLcfItemItem& item = db.items.ById(id);
+            EXPECT_EQ(item.EquipSlot(), slot) << item.name;
+            EXPECT_TRUE(item.ActorAllowed(actor.id)) << item.name;
+        }
+        EXPECT_GE(worn, 2);
+        EXPECT_NE(actor.InitialEquipment(0), 0);  // a weapon
+    }
+}
+
+// The sounds are heard and not clipped: each wave's loudest sample is between a tenth of full
+// scale and just below it.
+TEST(DemoGame, SoundsAreHeardAndNotClipped) {
+    const fs::path folder = fs::path(ZAN_DEMO_GAME) / "Sound";
+    int sounds = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_GT(bytes.size(), 44u);
+        int peak = 0;
+        for (size_t at = 44; at + 1 < bytes.size(); at += 2) {
+            const auto low = static_cast<uint8_t>(bytes[at]);
+            const auto high = static_cast<uint8_t>(bytes[at + 1]);
+            const int sample = static_cast<int16_t>(static_cast<uint16_t>(low | high << 8));
+            peak = std::max(peak, sample < 0 ? -sample : sample);
+        }
+        EXPECT_GT(peak, 3277);
+        EXPECT_LT(peak, 32767);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 12);
 }
 
 // Walks every command of every page and common event with its own checks.

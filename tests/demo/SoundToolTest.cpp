@@ -1,6 +1,9 @@
 // The sound tool: tune sources become MIDI the player's reader accepts, sounds become waves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TSoundEffect.h"
@@ -73,6 +76,32 @@ TEST(SoundEffect, SegmentsFollowEachOtherInAWaveFile) {
     EXPECT_EQ(wave.size(), 44 + 2 * effect.samples.size());
     EXPECT_THROW(TSoundEffect::Parse("tone saw 1 1 1 1\n", "s"), ESoundError);
     EXPECT_THROW(TSoundEffect::Parse("# nothing\n", "s"), ESoundError);
+}
+
+// The demo's tunes are well-formed and have notes; the ones played once while the game waits
+// (the night at the inn, the fanfare after a won battle) end within four seconds.
+TEST(DemoTunes, EveryTuneReadsAndTheWaitingOnesAreShort) {
+    const std::filesystem::path folder = std::filesystem::path(ZAN_DEMO_GAME) / "Music";
+    int tunes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const TMidiFile midi = TMidiFile::Parse(bytes);
+        std::uint32_t tempo = 500000;
+        int noteOns = 0;
+        for (const TMidiEvent& e : midi.Events()) {
+            if (e.status == 0xFF) tempo = e.tempo;
+            if ((e.status & 0xF0) == 0x90 && e.data2 > 0) ++noteOns;
+        }
+        EXPECT_GT(noteOns, 0);
+        if (name == "Inn" || name == "Victory") {
+            EXPECT_LE(midi.LengthTicks() / midi.TicksPerSecond(tempo), 4.0);
+        }
+        ++tunes;
+    }
+    EXPECT_GE(tunes, 8);
 }
 
 }  // namespace
