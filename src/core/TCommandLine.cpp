@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "core/AsciiCase.h"
 #include "core/TInputScript.h"
 #include "platform/CodePageName.h"
 
@@ -70,6 +71,12 @@ std::string Wrapped(const std::string& names, const std::string& indent) {
 TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
     TCommandLine cl;
     std::size_t position = 0;
+    bool gameNamed = false;
+    const auto nameGame = [&](const std::string& game) {
+        if (gameNamed) throw ECommandLineError("the game is named twice: '" + game + "'");
+        gameNamed = true;
+        cl.gameFolder = game;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
@@ -81,7 +88,7 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--version") {
             cl.version = true;
         } else if (arg == "--game") {
-            cl.gameFolder = value();
+            nameGame(value());
         } else if (arg == "--rtp") {
             cl.runtimePackage = value();
         } else if (arg == "--headless") {
@@ -109,6 +116,9 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
                 throw ECommandLineError(UnknownCodePageText(name) + " for --encoding");
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             throw ECommandLineError("unknown option " + arg);
+        } else if (arg.size() > 4 && LowerAscii(arg.substr(arg.size() - 4)) == ".zip") {
+            // No word ends so: an archive named by itself is the game to play.
+            nameGame(arg);
         } else if (position < cl.words.size()) {
             cl.words[position++] = arg;
         } else {
@@ -120,16 +130,16 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string TCommandLine::Usage() {
-    return "usage: zanplay [options] [WORD1 [WORD2 [WORD3 [WORD4]]]]\n"
+    return "usage: zanplay [options] [GAME.zip] [WORD1 [WORD2 [WORD3 [WORD4]]]]\n"
            "\n"
-           "Plays the game in the game folder.\n"
+           "Plays the game in the game folder, or in a zip archive without unpacking it.\n"
            "  WORD1  \"TestPlay\" (test play) or \"BattleTest\" (battle test)\n"
            "  WORD2  \"HideTitle\": no title screen\n"
            "  WORD3  \"Window\": start in a window, else full screen\n"
            "  WORD4  the troop id of a battle test\n"
            "\n"
            "options:\n"
-           "  --game DIR             the game folder (default: the current directory)\n"
+           "  --game DIR|GAME.zip    the game folder or archive (default: the current directory)\n"
            "  --rtp DIR              the runtime package folder\n"
            "  --soundfont FILE       a General MIDI soundfont for the music\n"
            "  --encoding CP          the game's code page (932, 1251 or CP1251, 1252, ...)\n"
