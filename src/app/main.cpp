@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/GameCodePage.h"
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
 #include "core/TGameFolder.h"
@@ -134,6 +135,9 @@ int Main(const std::vector<std::string>& args) {
                   << "; a game that needs none says FullPackageFlag=1 in its ZAN_RT.ini\n";
         return 1;
     }
+
+    if (!cl.encoding && !env.settings.encoding)
+        env.settings.encoding = GameCodePage(env.gameFolder, std::cerr);
 
     TFormLcfGameMain form(*platform, cl, env);
     TRunControl control(form.draw(), headless, cl, std::move(script));
