@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -43,28 +44,27 @@ public:
         if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxEntryBytes) throw fail("too large");
         zip_file_t* file = zip_fopen_index(zip_, index, 0);
         if (!file) throw fail(zip_strerror(zip_));
-        std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-        std::size_t done = 0;
+        // The bytes grow as they come: a damaged directory may state any size.
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, 1u << 20)));
+        char chunk[65536];
         // Read to the end, so that libzip checks the entry's CRC.
         while (true) {
-            char spare;
-            char* into = done < bytes.size() ? bytes.data() + done : &spare;
-            const zip_uint64_t room = done < bytes.size() ? bytes.size() - done : 1;
-            const zip_int64_t n = zip_fread(file, into, room);
+            const zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
             if (n < 0) {
                 const std::string why = zip_file_strerror(file);
                 zip_fclose(file);
                 throw fail(why);
             }
             if (n == 0) break;
-            if (done >= bytes.size()) {
+            if (bytes.size() + static_cast<std::size_t>(n) > stat.size) {
                 zip_fclose(file);
                 throw fail("longer than its stated size");
             }
-            done += static_cast<std::size_t>(n);
+            bytes.append(chunk, static_cast<std::size_t>(n));
         }
         const int closed = zip_fclose(file);
-        if (done != bytes.size()) throw fail("shorter than its stated size");
+        if (bytes.size() != stat.size) throw fail("shorter than its stated size");
         if (closed != 0) throw fail("damaged");
         return bytes;
     }
