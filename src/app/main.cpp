@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameCodePage.h"
+#include "app/GameListText.h"
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
 #include "core/TGameFolder.h"
@@ -88,6 +89,15 @@ int Main(const std::vector<std::string>& args) {
 
     TGameEnvironment env;
     env.settings = TUserSettings::Load(TUserSettings::DefaultPath());
+    if (!cl.listFolder.empty()) {
+        std::error_code listEc;
+        if (!fs::is_directory(cl.listFolder, listEc)) {
+            std::cerr << "zanplay: --list: no folder " << cl.listFolder << '\n';
+            return 1;
+        }
+        WriteGameList(cl.listFolder, cl.encoding ? cl.encoding : env.settings.encoding, std::cout);
+        return 0;
+    }
     std::error_code ec;
     env.gameFolder = NormalGameFolder(cl.gameFolder, fs::current_path(ec).string());
     // A game in an archive is played from it in place; its folder then lies in the archive.

@@ -36,6 +36,13 @@ void CheckCombinations(const TCommandLine& cl) {
     if (!cl.headless && !cl.audioOut.empty()) {
         throw ECommandLineError("--audio-out needs --headless");
     }
+    if (!cl.listFolder.empty()) {
+        if (!cl.gameFolder.empty()) throw ECommandLineError("--list names no game to play");
+        // The list in a window of its own is still to come; saying so beats a silent fallback.
+        if (!cl.headless)
+            throw ECommandLineError(
+                "--list has no window yet: --list DIR --headless prints the games");
+    }
     if (!cl.frames) return;
     for (const auto* list : {&cl.screenshots, &cl.dumpsAt}) {
         for (const TFrameFile& request : *list) {
@@ -109,6 +116,8 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
             cl.seed = ParseNumber<std::uint32_t>(arg, value(), 0);
         } else if (arg == "--audio-out") {
             cl.audioOut = value();
+        } else if (arg == "--list") {
+            cl.listFolder = value();
         } else if (arg == "--encoding") {
             const std::string& name = value();
             cl.encoding = ParseCodePage(name);
@@ -143,6 +152,9 @@ std::string TCommandLine::Usage() {
            "  --rtp DIR              the runtime package folder\n"
            "  --soundfont FILE       a General MIDI soundfont for the music\n"
            "  --encoding CP          the game's code page (932, 1251 or CP1251, 1252, ...)\n"
+           "  --list DIR             with --headless: print the games in DIR (its subfolders\n"
+           "                         and zip archives that hold one), a line each: NAME, a tab,\n"
+           "                         the title\n"
            "  --headless             no window and no audio device; a virtual clock\n"
            "  --frames N             end with status 0 after N frame waits\n"
            "  --input FILE           headless: held keys by frame, lines 'FRAME KEY,KEY,...' or\n"

@@ -83,3 +83,15 @@ run(1 Nothing.zip)
 if(NOT last_err MATCHES "No game in .*Nothing.zip")
   message(FATAL_ERROR "Nothing.zip: ${last_err}")
 endif()
+
+# The games of this folder, printed: the archives that hold one and the fixture's folder, in name
+# order; the broken archive and the one without a game are left out.
+execute_process(COMMAND ${ZANPLAY} --list ${WORK} --headless RESULT_VARIABLE status
+                OUTPUT_VARIABLE listed ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "--list: status ${status}\n${err}")
+endif()
+string(REGEX REPLACE "\t[^\n]*" "" names "${listed}")
+if(NOT names STREQUAL "Demo.zip\nfixture\nSaving.zip\n" OR NOT listed MATCHES "^Demo.zip\tZan Demo\n")
+  message(FATAL_ERROR "--list printed:\n${listed}")
+endif()

@@ -56,6 +56,7 @@ TEST(CommandLine, AnArchiveNamedAloneIsTheGame) {
         EXPECT_EQ(cl.gameFolder, c.game);
         EXPECT_EQ(cl.testPlay(), c.testPlay);
     }
+    EXPECT_EQ(TCommandLine::Parse({"--list", "games", "--headless"}).listFolder, "games");
 }
 
 TEST(CommandLine, Options) {
@@ -85,6 +86,10 @@ TEST(CommandLine, Refusals) {
         {"--bogus"},
         {"a", "b", "c", "d", "e"},
         {"One.zip", "Two.zip"},
+        // the games of a folder: printed, and instead of one game
+        {"--list", "games"},
+        {"--list", "games", "--headless", "Quest.zip"},
+        {"--list", "games", "--headless", "--game", "g"},
         {"--game", "g", "Two.zip"},
         {"--seed", "-1"},
         {"--dump-state-at", "m.json"},
