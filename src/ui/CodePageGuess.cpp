@@ -3,7 +3,9 @@
 //   - a byte (or pair) the page does not assign counts far against it, but a stray one in a
 //     game's data does not rule its page out;
 //   - kana, hangul and ideographs score per character (two bytes each), less beside a Latin
-//     letter, which a double-byte page makes of a Western text's accented letters;
+//     letter, which a double-byte page makes of a Western text's accented letters, and less in
+//     the rare extensions of the Korean and Simplified Chinese pages, where Japanese and
+//     Traditional Chinese texts land in them;
 //   - a word of an alphabet scores per letter when it is one script, with ASCII letters only for
 //     the Latin one, and a Latin word needs one plain letter: a word of accented letters alone is
 //     what a Western page makes of Cyrillic, Greek, Thai or Arabic; and its accented letters must
