@@ -47,7 +47,8 @@ TFormLcfGameMain::TFormLcfGameMain(IPlatform& platform, const TCommandLine& comm
       draw_(platform),
       movies_(std::make_unique<TFfmpegMovieOpener>()),
       settings_(std::move(env.settings)),
-      runtimePackageFolder_(IncludeTrailingSeparator(env.runtimePackageFolder)) {}
+      runtimePackageFolder_(IncludeTrailingSeparator(env.runtimePackageFolder)),
+      saveFolder_(IncludeTrailingSeparator(env.saveFolder)) {}
 
 TFormLcfGameMain::~TFormLcfGameMain() = default;
 
@@ -138,8 +139,7 @@ void TFormLcfGameMain::StartReading() {
 void TFormLcfGameMain::CreateContext() {
     TGameServicesOptions options;
     options.gameFolder = gameFolder;
-    options.saveFolder =
-        programReadOnly ? UserDataFolder() + "zanplay/" + gameFolderName + "/" : gameFolder;
+    options.saveFolder = SaveFolder();
     options.runtimePackageFolder = runtimePackageFolder_;
     options.codePage = CodePageNumber();
     options.testPlay = testPlay;
@@ -288,9 +288,13 @@ void TFormLcfGameMain::VeloraDrawMain() {
     }
 }
 
+std::string TFormLcfGameMain::SaveFolder() const {
+    if (!saveFolder_.empty()) return saveFolder_;
+    return programReadOnly ? UserDataFolder() + "zanplay/" + gameFolderName + "/" : gameFolder;
+}
+
 std::string TFormLcfGameMain::SaveFilePath(int slot) {
-    std::string folder = gameFolder;
-    if (programReadOnly) folder = UserDataFolder() + "zanplay/" + gameFolderName + "/";
+    const std::string folder = SaveFolder();
     std::filesystem::create_directories(folder);
     char name[32];
     std::snprintf(name, sizeof name, "Save%.2d.lsd", slot);

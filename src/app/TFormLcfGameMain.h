@@ -22,6 +22,7 @@ struct TGameEnvironment {
     std::string gameFolder;            // with a trailing '/'
     std::string runtimePackageFolder;  // with a trailing '/', or empty
     TUserSettings settings;
+    std::string saveFolder = {};  // with a trailing '/'; empty: beside the game's files
 };
 
 class TFormLcfGameMain {
@@ -73,6 +74,7 @@ private:
     // Every service and the game-state root, in the program's fixed order.
     void CreateContext();
     int CodePageNumber() const;
+    std::string SaveFolder() const;
     void WriteStateDump();
 
     IPlatform& platform_;
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<TMovieOpener> movies_;
     TUserSettings settings_;
     std::string runtimePackageFolder_;
+    std::string saveFolder_;  // when set, where saves go whatever programReadOnly says
     std::future<TGameData> gameData_;
     std::future<std::unique_ptr<TGlyphSource>> glyphs_;
     std::unique_ptr<TGame> game_;

@@ -6,15 +6,20 @@
 #include <iostream>
 #include <memory>
 
+#include "app/GameCodePage.h"
+#include "app/GameListText.h"
 #include "app/TFormLcfGameMain.h"
 #include "app/TRunControl.h"
 #include "core/TGameFolder.h"
 #include "core/TOutputFile.h"
 #include "core/TUserSettings.h"
 #include "platform/EPlatformError.h"
+#include "platform/TArchive.h"
 #include "platform/TFileSystem.h"
+#include "platform/TMountedArchives.h"
 #include "platform/headless/THeadlessPlatform.h"
 #include "platform/sdl/TSdlPlatform.h"
+#include "platform/zip/TZipArchive.h"
 
 namespace {
 
@@ -41,6 +46,7 @@ std::string FirstSet(const std::string& commandLine, const char* variable,
 // Why the game folder cannot be played, or empty.
 std::string GameFolderFault(const std::string& folder) {
     std::error_code ec;
+    if (ListMountedFolder(folder)) return "";  // an archive's, checked as it was mounted
     const bool isFolder = fs::is_directory(folder, ec);
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
         return "Game folder cannot be read: " + folder + " (" + ec.message() + ")";
@@ -83,8 +89,28 @@ int Main(const std::vector<std::string>& args) {
 
     TGameEnvironment env;
     env.settings = TUserSettings::Load(TUserSettings::DefaultPath());
+    if (!cl.listFolder.empty()) {
+        std::error_code listEc;
+        if (!fs::is_directory(cl.listFolder, listEc)) {
+            std::cerr << "zanplay: --list: no folder " << cl.listFolder << '\n';
+            return 1;
+        }
+        WriteGameList(cl.listFolder, cl.encoding ? cl.encoding : env.settings.encoding, std::cout);
+        return 0;
+    }
     std::error_code ec;
     env.gameFolder = NormalGameFolder(cl.gameFolder, fs::current_path(ec).string());
+    // A game in an archive is played from it in place; its folder then lies in the archive.
+    std::string archiveFault;
+    if (const std::string archive = env.gameFolder.substr(0, env.gameFolder.size() - 1);
+        IsGameArchive(archive)) {
+        try {
+            env.gameFolder = MountGameArchive(archive, OpenZipArchive(archive));
+            env.saveFolder = ArchiveSaveFolder(archive);
+        } catch (const EArchiveError& e) {
+            archiveFault = e.what();
+        }
+    }
     env.runtimePackageFolder = IncludeTrailingSeparator(
         FirstSet(cl.runtimePackage.value_or(""), "ZANPLAY_RTP", env.settings.runtimePackagePath));
     env.settings.soundFont = FirstSet(cl.soundFont, "ZANPLAY_SOUNDFONT", env.settings.soundFont);
@@ -104,7 +130,9 @@ int Main(const std::vector<std::string>& args) {
         return 1;
     }
 
-    if (const std::string fault = GameFolderFault(env.gameFolder); !fault.empty()) {
+    if (const std::string fault =
+            archiveFault.empty() ? GameFolderFault(env.gameFolder) : archiveFault;
+        !fault.empty()) {
         platform->ShowMessage("zanplay", fault);
         return 1;
     }
@@ -117,6 +145,9 @@ int Main(const std::vector<std::string>& args) {
                   << "; a game that needs none says FullPackageFlag=1 in its ZAN_RT.ini\n";
         return 1;
     }
+
+    if (!cl.encoding && !env.settings.encoding)
+        env.settings.encoding = GameCodePage(env.gameFolder, std::cerr);
 
     TFormLcfGameMain form(*platform, cl, env);
     TRunControl control(form.draw(), headless, cl, std::move(script));

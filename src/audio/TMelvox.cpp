@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "audio/TMidiFile.h"
+#include "platform/TMountedArchives.h"
 #include "platform/audio/EAudioFormatError.h"
 #include "platform/audio/TFluidMidiSynth.h"
 #include "platform/audio/TWaveDecoder.h"
@@ -23,6 +24,10 @@ constexpr std::streamoff kMaxFileBytes = 64ll << 20;
 constexpr std::uint32_t kGenerationMask = (1u << 30) - 1;
 
 std::optional<std::string> ReadFile(const std::string& path) {
+    if (auto bytes = ReadMountedFile(path)) {
+        if (bytes->size() > static_cast<std::size_t>(kMaxFileBytes)) return std::nullopt;
+        return bytes;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
@@ -83,9 +88,8 @@ void TMelvox::PrepareSynth() {
 
 void TMelvox::PreloadSynthFor(const std::string& path) {
     if (!midiReady_ || synthTried_ || synthLoad_.valid()) return;
-    char head[4] = {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(head, sizeof head) || std::string_view(head, sizeof head) != "MThd") return;
+    const auto bytes = ReadFile(path);
+    if (!bytes || bytes->compare(0, 4, "MThd") != 0) return;
     synthLoad_ = std::async(kBesideOrLater, SynthMaker());
 }
 

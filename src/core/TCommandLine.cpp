@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "core/AsciiCase.h"
 #include "core/TInputScript.h"
 #include "platform/CodePageName.h"
 
@@ -34,6 +35,13 @@ void CheckCombinations(const TCommandLine& cl) {
     }
     if (!cl.headless && !cl.audioOut.empty()) {
         throw ECommandLineError("--audio-out needs --headless");
+    }
+    if (!cl.listFolder.empty()) {
+        if (!cl.gameFolder.empty()) throw ECommandLineError("--list names no game to play");
+        // The list in a window of its own is still to come; saying so beats a silent fallback.
+        if (!cl.headless)
+            throw ECommandLineError(
+                "--list has no window yet: --list DIR --headless prints the games");
     }
     if (!cl.frames) return;
     for (const auto* list : {&cl.screenshots, &cl.dumpsAt}) {
@@ -70,6 +78,12 @@ std::string Wrapped(const std::string& names, const std::string& indent) {
 TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
     TCommandLine cl;
     std::size_t position = 0;
+    bool gameNamed = false;
+    const auto nameGame = [&](const std::string& game) {
+        if (gameNamed) throw ECommandLineError("the game is named twice: '" + game + "'");
+        gameNamed = true;
+        cl.gameFolder = game;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
@@ -81,7 +95,7 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--version") {
             cl.version = true;
         } else if (arg == "--game") {
-            cl.gameFolder = value();
+            nameGame(value());
         } else if (arg == "--rtp") {
             cl.runtimePackage = value();
         } else if (arg == "--headless") {
@@ -102,6 +116,8 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
             cl.seed = ParseNumber<std::uint32_t>(arg, value(), 0);
         } else if (arg == "--audio-out") {
             cl.audioOut = value();
+        } else if (arg == "--list") {
+            cl.listFolder = value();
         } else if (arg == "--encoding") {
             const std::string& name = value();
             cl.encoding = ParseCodePage(name);
@@ -109,6 +125,9 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
                 throw ECommandLineError(UnknownCodePageText(name) + " for --encoding");
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             throw ECommandLineError("unknown option " + arg);
+        } else if (arg.size() > 4 && LowerAscii(arg.substr(arg.size() - 4)) == ".zip") {
+            // No word ends so: an archive named by itself is the game to play.
+            nameGame(arg);
         } else if (position < cl.words.size()) {
             cl.words[position++] = arg;
         } else {
@@ -120,19 +139,22 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string TCommandLine::Usage() {
-    return "usage: zanplay [options] [WORD1 [WORD2 [WORD3 [WORD4]]]]\n"
+    return "usage: zanplay [options] [GAME.zip] [WORD1 [WORD2 [WORD3 [WORD4]]]]\n"
            "\n"
-           "Plays the game in the game folder.\n"
+           "Plays the game in the game folder, or in a zip archive without unpacking it.\n"
            "  WORD1  \"TestPlay\" (test play) or \"BattleTest\" (battle test)\n"
            "  WORD2  \"HideTitle\": no title screen\n"
            "  WORD3  \"Window\": start in a window, else full screen\n"
            "  WORD4  the troop id of a battle test\n"
            "\n"
            "options:\n"
-           "  --game DIR             the game folder (default: the current directory)\n"
+           "  --game DIR|GAME.zip    the game folder or archive (default: the current directory)\n"
            "  --rtp DIR              the runtime package folder\n"
            "  --soundfont FILE       a General MIDI soundfont for the music\n"
            "  --encoding CP          the game's code page (932, 1251 or CP1251, 1252, ...)\n"
+           "  --list DIR             with --headless: print the games in DIR (its subfolders\n"
+           "                         and zip archives that hold one), a line each: NAME, a tab,\n"
+           "                         the title\n"
            "  --headless             no window and no audio device; a virtual clock\n"
            "  --frames N             end with status 0 after N frame waits\n"
            "  --input FILE           headless: held keys by frame, lines 'FRAME KEY,KEY,...' or\n"

@@ -36,6 +36,7 @@ struct TCommandLine {
     std::optional<std::uint32_t> seed;
     std::string audioOut;
     std::optional<int> encoding;
+    std::string listFolder;  // --list: the games of this folder instead of one game
     bool help = false;
     bool version = false;
 
@@ -46,7 +47,7 @@ struct TCommandLine {
     const std::string& troopWord() const { return words[3]; }
 
     // Raises ECommandLineError for an unknown option, a missing value, a bad number, a frame
-    // beyond --frames, or a scripted-run option without --headless.
+    // beyond --frames, a scripted-run option without --headless, or --list with a game.
     static TCommandLine Parse(const std::vector<std::string>& args);
     static std::string Usage();
 };

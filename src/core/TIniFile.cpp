@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/AsciiCase.h"
+#include "platform/TMountedArchives.h"
 
 namespace zan {
 namespace {
@@ -20,6 +21,7 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 TIniFile TIniFile::Load(const std::string& path) {
+    if (auto bytes = ReadMountedFile(path)) return Parse(*bytes);
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     std::ostringstream text;

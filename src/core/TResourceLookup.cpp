@@ -8,8 +8,43 @@
 
 #include "core/AsciiCase.h"
 #include "core/TIniFile.h"
+#include "platform/TMountedArchives.h"
 
 namespace zan {
+namespace {
+
+// Whether the bytes are well-formed UTF-8 (ASCII included).
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        char32_t least = 0;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            least = 0x10000;
+        } else if (lead >= 0xE0) {
+            length = lead <= 0xEF ? 3 : 0;
+            least = 0x800;
+        } else if (lead >= 0xC2) {
+            length = 2;
+            least = 0x80;
+        } else if (lead >= 0x80) {
+            length = 0;
+        }
+        if (length == 0 || i + length > text.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string IncludeTrailingSeparator(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -23,17 +58,25 @@ TResourceLookup::TResourceLookup(std::string gameFolder, std::string runtimePack
 const TResourceLookup::TIndex& TResourceLookup::IndexOf(const std::string& folder) {
     if (const auto it = indexes_.find(folder); it != indexes_.end()) return it->second;
     TIndex index;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code typeEc;
-        index[LowerAscii(name)].push_back({name, it->is_directory(typeEc)});
+    if (auto listing = ListMountedFolder(folder)) {
+        for (TFolderEntry& entry : *listing) {
+            // An archive made on another system may store its names in the game's code page.
+            std::string shown = IsUtf8(entry.name) || !convert_ ? entry.name : convert_(entry.name);
+            index[LowerAscii(shown)].push_back({std::move(entry.name), shown, entry.folder});
+        }
+    } else {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code typeEc;
+            index[LowerAscii(name)].push_back({name, name, it->is_directory(typeEc)});
+        }
     }
     // An exact-case match first, then the others in name order, so the choice is stable.
     for (auto& [key, entries] : index) {
         std::sort(entries.begin(), entries.end(),
-                  [](const TEntry& a, const TEntry& b) { return a.name < b.name; });
+                  [](const TEntry& a, const TEntry& b) { return a.shown < b.shown; });
     }
     return indexes_.emplace(folder, std::move(index)).first->second;
 }
@@ -60,7 +103,7 @@ std::string TResourceLookup::Resolve(const std::string& root, std::string_view r
         if (it == index.end()) return "";
         const TEntry* chosen = nullptr;
         for (const TEntry& entry : it->second) {
-            if (entry.folder != last && (!chosen || entry.name == wanted)) chosen = &entry;
+            if (entry.folder != last && (!chosen || entry.shown == wanted)) chosen = &entry;
         }
         if (!chosen) return "";
         folder += chosen->name;
@@ -103,6 +146,7 @@ bool IsFullPackage(const std::string& gameFolder) {
 }
 
 bool IsRiffFile(const std::string& path) {
+    if (auto bytes = ReadMountedFile(path)) return bytes->compare(0, 4, "RIFF") == 0;
     std::ifstream in(path, std::ios::binary);
     char magic[4] = {};
     return in.read(magic, 4) && std::string_view(magic, 4) == "RIFF";

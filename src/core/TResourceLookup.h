@@ -1,6 +1,7 @@
 // Turns a resource's bare name ("Hero", "CharSet\Hero") into a file: the game folder first, then
 // the runtime package, each extension of the kind in order. Names come from a file system that
 // ignores case and uses '\'; each folder is indexed once and names are looked up in the index.
+// A folder may lie in a mounted archive (platform/TMountedArchives.h).
 #pragma once
 
 #include <functional>
@@ -29,8 +30,10 @@ public:
     TResourceLookup(std::string gameFolder, std::string runtimePackageFolder);
 
     // A game-data name (code-page bytes) becomes a file-name component with this.
+    // Names an archive stores in a legacy code page (not UTF-8) are read with it too.
     void SetNameConverter(std::function<std::string(std::string_view)> convert) {
         convert_ = std::move(convert);
+        indexes_.clear();
     }
 
     // The path of the first candidate that exists, else the bare name unchanged (and the first
@@ -50,7 +53,8 @@ public:
 
 private:
     struct TEntry {
-        std::string name;
+        std::string name;   // as the folder holds it: a path is made of these
+        std::string shown;  // as the name converter makes a game's names (UTF-8)
         bool folder = false;
     };
     using TIndex = std::map<std::string, std::vector<TEntry>>;  // by lower-case name

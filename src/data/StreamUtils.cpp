@@ -7,6 +7,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/TMountedArchives.h"
+
 namespace zan {
 
 void WriteVarInt(TWriteStream& stream, uint32_t value, bool withCount) {
@@ -42,6 +44,7 @@ void CheckSignature(TReadStream& stream, std::string_view signature) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+    if (auto bytes = ReadMountedFile(path)) return *std::move(bytes);
     // A folder opens on some systems but is no file to read.
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw EFileOpenError(path);

@@ -149,7 +149,8 @@ void WriteVarString(TWriteStream& stream, std::string_view text);
 // Reads the first string and raises EStreamReadError unless it equals signature exactly.
 void CheckSignature(TReadStream& stream, std::string_view signature);
 
-// Reads a whole file into memory; EFileOpenError when it cannot be opened or read.
+// Reads a whole file into memory, from the disk or a mounted archive; EFileOpenError when it
+// cannot be opened or read.
 std::string ReadWholeFile(const std::string& path);
 // Writes bytes to a file, replacing it; EFileCreateError when it cannot be created or written.
 void WriteWholeFile(const std::string& path, std::string_view bytes);

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "data/EDataErrors.h"
+#include "platform/TMountedArchives.h"
 
 namespace zan {
 
@@ -193,16 +195,23 @@ void TLcfDataBase::Parse(TReadStream& stream) {
 }
 
 void TLcfDataBase::LoadFromFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) throw EFileOpenError(path);
-    uint64_t size = static_cast<uint64_t>(info.st_size);
-    int64_t time = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    std::optional<std::string> mounted = ReadMountedFile(path);
+    uint64_t size = 0;
+    int64_t time = 0;  // an archive's entry does not change while it is mounted
+    if (mounted) {
+        size = mounted->size();
+    } else {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) throw EFileOpenError(path);
+        size = static_cast<uint64_t>(info.st_size);
+        time = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    }
     if (size != fileSize || time != fileTime) {
         ResetAll();
         fileSize = size;
         fileTime = time;
     }
-    std::string bytes = ReadWholeFile(path);
+    std::string bytes = mounted ? *std::move(mounted) : ReadWholeFile(path);
     TReadStream stream(bytes);
     try {
         ReadNamingFile(path, [&] { Parse(stream); });

@@ -39,6 +39,26 @@ TEST(CommandLine, WordsCountOnlyAtTheirPositions) {
     EXPECT_EQ(TCommandLine::Parse({"BattleTest", "x", "y", "12"}).troopWord(), "12");
 }
 
+TEST(CommandLine, AnArchiveNamedAloneIsTheGame) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string game;
+        bool testPlay;
+    };
+    const Case cases[] = {
+        {{"Quest.zip"}, "Quest.zip", false},
+        {{"TestPlay", "games/Quest.ZIP"}, "games/Quest.ZIP", true},
+        {{"--game", "Quest.zip"}, "Quest.zip", false},
+        {{"--game", "folder"}, "folder", false},
+    };
+    for (const Case& c : cases) {
+        const TCommandLine cl = TCommandLine::Parse(c.args);
+        EXPECT_EQ(cl.gameFolder, c.game);
+        EXPECT_EQ(cl.testPlay(), c.testPlay);
+    }
+    EXPECT_EQ(TCommandLine::Parse({"--list", "games", "--headless"}).listFolder, "games");
+}
+
 TEST(CommandLine, Options) {
     const TCommandLine cl = TCommandLine::Parse(
         {"--headless", "--frames", "120", "--screenshot", "60:a.png", "--screenshot", "61:b:c.png",
@@ -65,6 +85,12 @@ TEST(CommandLine, Refusals) {
         {"--screenshot", "x:a.png"},
         {"--bogus"},
         {"a", "b", "c", "d", "e"},
+        {"One.zip", "Two.zip"},
+        // the games of a folder: printed, and instead of one game
+        {"--list", "games"},
+        {"--list", "games", "--headless", "Quest.zip"},
+        {"--list", "games", "--headless", "--game", "g"},
+        {"--game", "g", "Two.zip"},
         {"--seed", "-1"},
         {"--dump-state-at", "m.json"},
         // files due after the last frame wait, and scripted-run options of a window run

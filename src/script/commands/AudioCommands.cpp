@@ -1,8 +1,6 @@
 // The audio family: music, memorized music, sounds and movies.
 #include "script/commands/AudioCommands.h"
 
-#include <fstream>
-
 #include "audio/Melvox.h"
 #include "context/TGameContext.h"
 #include "core/TMultiInput.h"
@@ -20,10 +18,7 @@ namespace {
 // A wave piece: its file starts with "RIFF". Such a piece shares the wave output with movies.
 bool WavePiece(TGameContext& game, const std::string& name) {
     if (name.empty() || name == "(OFF)") return false;
-    std::ifstream in(game.lookup().FindResourceFile(name, "Music", kMusicExtensions),
-                     std::ios::binary);
-    char head[4] = {};
-    return in.read(head, 4) && std::string(head, 4) == "RIFF";
+    return IsRiffFile(game.lookup().FindResourceFile(name, "Music", kMusicExtensions));
 }
 
 }  // namespace
