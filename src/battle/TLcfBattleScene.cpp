@@ -676,6 +676,7 @@ void TLcfBattleScene::StartTurn() {
     std::stable_sort(
         turnList_.begin(), turnList_.end(),
         [](const TLcfgUnitItem* a, const TLcfgUnitItem* b) { return a->turnOrder > b->turnOrder; });
+    scripter.ClearTurnFlags();
     phase = bpExecuting;
 }
 

@@ -148,9 +148,10 @@ TLcfMonGroupItem& TBattleFixture::AddTroop(int32_t id, std::initializer_list<int
 }
 
 void TBattleFixture::Start(const std::string& name) {
-    test = f.Start(name, [](const std::string& folder) {
+    test = f.Start(name, [this](const std::string& folder) {
         WriteFixtureSheet(MakeFixtureSystemGraphic(), folder + "/System/System.png");
         WriteBattleArt(folder);
+        if (moreFiles) moreFiles(folder);
     });
     TGameContext& g = game();
     field = std::make_unique<TLcfFieldScene>(g);

@@ -31,6 +31,8 @@ public:
 
     // The keys held at each frame wait; the default taps the decision key every other frame.
     std::function<TKeySet(long)> keys;
+    // Writes more files into the game folder before the game starts.
+    std::function<void(const std::string&)> moreFiles;
     // Called at every frame wait, nested loops included, with the board as last shown.
     std::function<void(long)> watch;
     // Runs the main loop's frames until `done` holds or `limit` frame waits passed, stopping

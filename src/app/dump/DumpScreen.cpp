@@ -34,6 +34,19 @@ void DumpScreen(TGameContext& game, TJsonWriter& out) {
     out.Int(screen.weather);
     out.Key("weatherStrength");
     out.Int(screen.weatherStrength);
+    out.Key("animation");
+    if (screen.animationPlaying) {
+        out.BeginObject();
+        out.Key("id");
+        out.Int(screen.animationId);
+        out.Key("target");
+        out.Int(screen.animationTarget);
+        out.Key("counter");
+        out.Int(screen.animationCounter);
+        out.EndObject();
+    } else {
+        out.Null();
+    }
     out.EndObject();
 
     out.Key("pictures");

@@ -27,7 +27,8 @@ void DumpField(TGameContext& game, TJsonWriter& out);
 // "message" (the message window's lines as added), "interpreter" (the foreground one) and
 // "interpreters" (where each running one is: the foreground, map events', common events').
 void DumpScript(TGameContext& game, TJsonWriter& out);
-// "screen" (tone, flash, shake offset, weather and its strength) and "pictures" (the shown ones).
+// "screen" (tone, flash, shake offset, weather and its strength, the map's battle animation) and
+// "pictures" (the shown ones).
 void DumpScreen(TGameContext& game, TJsonWriter& out);
 // "battle" (the running one, or null), "lastBattle" (how the last one ended, or null) and
 // "counters" (the party's battles, victories, defeats, escapes, battle turn and steps).
