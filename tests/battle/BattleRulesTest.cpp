@@ -93,42 +93,50 @@ struct BattleRulesTest : ::testing::Test, TBattleWorld {
 };
 
 TEST_F(BattleRulesTest, ASkillWhoseDamageMissesInflictsNoneOfItsConditions) {
-    struct Case {
-        const char* what;
-        uint8_t affectsHp;
-        int32_t hitRate;
-        bool inflicted;
-        int32_t hpLost;
-        const char* line1;
-    };
-    const Case cases[] = {
-        {"damage that misses", 1, 0, false, 0, "Slime is not affected."},
-        {"no damage at all", 0, 100, true, 0, "Slime falls asleep."},
-    };
-    for (const Case& c : cases) {
-        TLcfSkillItem& skill = Skill(1);
-        skill.useText1 = " casts a spell.";
-        skill.scope = ssOneEnemy;
-        skill.affectsHp = c.affectsHp;
-        skill.hitRate = c.hitRate;
-        skill.baseValue = 30;
-        skill.variance = 0;
-        skill.spCost = 0;
-        skill.animationId = 0;
-        skill.SetConditionCount(kSleep);
-        skill.conditions[kSleep - 1] = 1;
+    TLcfSkillItem& skill = Skill(1);
+    skill.useText1 = " casts a spell.";
+    skill.scope = ssOneEnemy;
+    skill.baseValue = 30;
+    skill.variance = 0;
+    skill.spCost = 0;
+    skill.animationId = 0;
+    skill.SetConditionCount(kSleep);
+    skill.conditions[kSleep - 1] = 1;
+    TLcfgPlayerItem& ann = Actor(1);
+    auto cast = [&] {
         state.troop.setupTroop(1);
-        TLcfgPlayerItem& ann = Actor(1);
         Choose(ann, akSkill, tgOneMonster, 0);
         ann.action.skillId = 1;
-
+        scene->messages().ClearAll();
         rules->RunTurn(ann);
+    };
 
-        EXPECT_EQ(Slime().hasCondition(kSleep), c.inflicted) << c.what;
-        EXPECT_EQ(500 - Slime().hp, c.hpLost) << c.what;
-        EXPECT_EQ(Line(0), "Ann casts a spell.") << c.what;
-        EXPECT_EQ(Line(1), c.line1) << c.what;
+    // Half the casts hurt; only those may bring sleep.
+    skill.affectsHp = 1;
+    skill.hitRate = 50;
+    int missed = 0;
+    int slept = 0;
+    for (int i = 0; i < 40; ++i) {
+        cast();
+        const bool hurt = Slime().hp < 500;
+        if (!hurt) {
+            ++missed;
+            EXPECT_FALSE(Slime().hasCondition(kSleep)) << i;
+            EXPECT_EQ(Line(1), "Slime is not affected.") << i;
+        }
+        slept += Slime().hasCondition(kSleep) ? 1 : 0;
     }
+    EXPECT_GT(missed, 0);
+    EXPECT_GT(slept, 0);
+
+    // Without any damage the conditions are always tried.
+    skill.affectsHp = 0;
+    skill.hitRate = 100;
+    cast();
+    EXPECT_TRUE(Slime().hasCondition(kSleep));
+    EXPECT_EQ(Slime().hp, 500);
+    EXPECT_EQ(Line(0), "Ann casts a spell.");
+    EXPECT_EQ(Line(1), "Slime falls asleep.");
 }
 
 TEST_F(BattleRulesTest, AnItemChosenByTwoActorsIsSkippedForTheSecondOnceItIsGone) {
