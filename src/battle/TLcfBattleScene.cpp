@@ -199,6 +199,7 @@ void TLcfBattleScene::LoadBackdrop(const std::string& name) {
         return;
     }
     TVeloraSheet picture;
+    picture.autoSize = true;
     picture.LoadFromFile(game().lookup().FindResourceFile(name, "Backdrop", kPictureExtensions),
                          true);
     backdrop_ = TVeloraSheet(320, 160);

@@ -37,7 +37,7 @@ int32_t TLcfAnimationGraphic::frameCount() const {
 }
 
 void TLcfAnimationGraphic::load(const TLcfAnimationItem& animation, bool withoutFlashes) {
-    animation_ = &animation;
+    // The picture first: an animation whose picture fails does not become current.
     if (animation.fileName != pictureName_) {
         clear();
         picture_.autoSize = true;
@@ -47,6 +47,7 @@ void TLcfAnimationGraphic::load(const TLcfAnimationItem& animation, bool without
         picture_.transparent = true;
         pictureName_ = animation.fileName;
     }
+    animation_ = &animation;
 
     const size_t size = static_cast<size_t>(frameCount() + kFlashTail);
     targetFlashes_.assign(size, TAnimationFlash());

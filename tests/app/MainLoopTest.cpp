@@ -195,9 +195,9 @@ TEST_F(MainLoopTest, ABattleTestHandsItsTroopAndBackdropToTheBattleScene) {
     db.LoadFromFile((game / "ZAN_RT.ldb").string());
     db.system.battleTestBackground = "Dunes";
     db.SaveToFile((game / "ZAN_RT.ldb").string());
-    // The battle scene does not end its battle yet: the run ends with its frames.
+    // The battle begins with its backdrop, which this game lacks: the run ends with the error.
     EXPECT_EQ(Run({"BattleTest", "a", "b", "+12", "--frames", "40"}, "", [](TFormLcfGameMain&) {}),
-              0);
+              1);
     const auto* battle = dynamic_cast<const TLcfBattleScene*>(form->context().scene(scBattle));
     ASSERT_NE(battle, nullptr);
     const TLcfgBattleRequest& request = battle->request();

@@ -8,6 +8,7 @@
 #include "battle/TLcfBattleScene.h"
 #include "core/TMultiInput.h"
 #include "core/TVeloraDraw.h"
+#include "core/VeloraExceptions.h"
 #include "data/TLcfDataBase.h"
 #include "scenes/TLcfFieldScene.h"
 #include "script/commands/TSceneRequests.h"
@@ -172,15 +173,21 @@ bool TBattleFixture::RunUntil(const std::function<bool()>& done, long limit) {
     TGameContext& g = game();
     TVeloraDraw& draw = test->draw;
     const long end = draw.frameWaits() + limit;
-    while (!done()) {
-        if (draw.frameWaits() >= end) return false;
-        const int scene = Scene();
-        g.input().Poll();
-        if (TLcfScene* current = g.scene(scene)) current->Update();
-        if (Scene() != scene) continue;
-        draw.WaitFrame();
+    // The scenes run frames of their own (messages, choices): the stop is asked at every one.
+    draw.stopRequested = [&] { return done() || draw.frameWaits() >= end; };
+    try {
+        while (!done() && draw.frameWaits() < end) {
+            const int scene = Scene();
+            g.input().Poll();
+            if (TLcfScene* current = g.scene(scene)) current->Update();
+            if (Scene() != scene) continue;
+            draw.WaitFrame();
+        }
+    } catch (const EVeloraDrawAbort&) {
+        // Stopped inside a scene's own frames.
     }
-    return true;
+    draw.stopRequested = nullptr;
+    return done();
 }
 
 bool TBattleFixture::Fight(const TLcfgBattleRequest& request, long limit) {

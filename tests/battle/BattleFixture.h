@@ -8,12 +8,12 @@
 #include <string>
 
 #include "../field/FieldFixture.h"
+#include "battle/TLcfBattleScene.h"
 #include "platform/TKey.h"
+#include "scenes/TLcfFieldScene.h"
 
 namespace zan {
 
-class TLcfBattleScene;
-class TLcfFieldScene;
 struct TLcfgBattleRequest;
 
 class TBattleFixture {
@@ -33,8 +33,8 @@ public:
     std::function<TKeySet(long)> keys;
     // Called at every frame wait, nested loops included, with the board as last shown.
     std::function<void(long)> watch;
-    // Runs the main loop's frames until `done` holds or `limit` frame waits passed; false on
-    // the limit.
+    // Runs the main loop's frames until `done` holds or `limit` frame waits passed, stopping
+    // inside a scene's own frames too; false on the limit.
     bool RunUntil(const std::function<bool()>& done, long limit = 20000);
     // Starts a battle as the battle command does, then plays until the field is back (or the
     // game is over).

@@ -76,15 +76,22 @@ TEST_F(BattleGoldenTest, ThePartyCommandAfterTheStart) {
 
 TEST_F(BattleGoldenTest, AnActorsCommandWithTheSkillList) {
     Start("golden_skill_list");
-    // Fight, then down to the skill command and decision.
-    b.keys = [](long n) {
+    // Fight, then down to the skill command and decision; the list's first frames once it is
+    // open and its cursor has blinked on.
+    b.keys = [&](long n) {
         TKeySet keys;
-        if (n == 200) keys.Set(TKey::Z);
-        if (n == 240) keys.Set(TKey::Down);
-        if (n == 250) keys.Set(TKey::Z);
+        if (n % 4 != 0 || b.battle->skillWindow.IsShown()) return keys;
+        if (b.battle->partyCommandWindow.cursorActive) keys.Set(TKey::Z);
+        const TLcfCommandWindow& actor = b.battle->actorCommandWindow;
+        if (actor.cursorActive) keys.Set(actor.index == 1 ? TKey::Z : TKey::Down);
         return keys;
     };
-    Capture([&] { return b.battle->skillWindow.IsOpen() && b.game().draw().frameWaits() > 270; });
+    long opened = 0;
+    Capture([&] {
+        if (!b.battle->skillWindow.IsOpen()) return false;
+        if (opened == 0) opened = b.game().draw().frameWaits();
+        return b.game().draw().frameWaits() > opened + 2;
+    });
     ASSERT_TRUE(b.RunUntil([&] { return shot.has_value(); }, 2000));
     ExpectGolden(*shot, "battle", "skill_list");
 }
@@ -92,12 +99,12 @@ TEST_F(BattleGoldenTest, AnActorsCommandWithTheSkillList) {
 TEST_F(BattleGoldenTest, ADamageMessageOverABlinkingMonster) {
     Start("golden_damage");
     b.keys = Tapping(TKey::Z);
-    // A frame where a hurt monster is shown while it blinks.
+    // A frame where a hurt monster is hidden by its blinking, beside the damage message.
     Capture([&] {
         const TLcfgMonster& troop = b.game().state().troop;
         for (int32_t i = 0; i < troop.monsterCount(); ++i) {
             const int blink = troop.monsterAt(i).blinkFrames;
-            if (blink > 10 && blink % 10 < 5 && troop.monsterAt(i).hp > 0) return true;
+            if (blink > 10 && blink % 10 >= 5 && troop.monsterAt(i).hp > 0) return true;
         }
         return false;
     });

@@ -12,6 +12,8 @@
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
 #include "scenes/TLcfFieldScene.h"
+#include "script/TLcfgScripter.h"
+#include "script/commands/TSceneRequests.h"
 #include "state/TLcfgBattleRequest.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
@@ -30,9 +32,11 @@ struct TView {
     TView operator[](const char* key) const {
         return {doc, v && v->type == TJsonValue::jtObject ? doc->Find(*v, key) : nullptr};
     }
-    TView operator[](std::size_t i) const {
-        if (!v || v->type != TJsonValue::jtArray || i >= v->range.count) return {doc, nullptr};
-        return {doc, &doc->Elements(*v)[i]};
+    TView operator[](int i) const {
+        if (!v || v->type != TJsonValue::jtArray || i < 0 ||
+            static_cast<uint32_t>(i) >= v->range.count)
+            return {doc, nullptr};
+        return {doc, &doc->Elements(*v)[static_cast<std::size_t>(i)]};
     }
     int64_t AsInt() const { return v && v->type == TJsonValue::jtNumber ? v->integer : -999999; }
     bool AsBool() const { return v && v->boolean; }
@@ -92,13 +96,13 @@ TEST_F(BattlePlayTest, TheBattleCommandWinsWithExactRewardsALevelUpAndTheVictory
         {kBattle, 0, {0, 1, 1, 1, 1, 0}, "Meadow"},
         {kVictory, 0},
         {kSwitches, 1, {0, 1, 1, 0}},
-        {0, 1},
+        {10, 1},
         {kEscaped, 0},
         {kSwitches, 1, {0, 2, 2, 0}},
-        {0, 1},
+        {10, 1},
         {kDefeated, 0},
         {kSwitches, 1, {0, 3, 3, 0}},
-        {0, 1},
+        {10, 1},
         {kBattleEnd, 0},
         {kErase, 0},
     });
@@ -107,7 +111,8 @@ TEST_F(BattlePlayTest, TheBattleCommandWinsWithExactRewardsALevelUpAndTheVictory
     EXPECT_EQ(b.battle->request().troopId, 1);
     ASSERT_TRUE(b.RunUntil([&] { return b.Scene() != scBattle; }));
     EXPECT_EQ(b.Scene(), scField);
-    ASSERT_TRUE(b.RunUntil([&] { return !state().scripter.IsRunning(); }, 600));
+    ASSERT_TRUE(b.RunUntil([&] { return !state().scripter.IsRunning(); }, 600))
+        << "at line " << state().scripter.Top().programCounter;
 
     EXPECT_EQ(state().system.Switch(1), 1);
     EXPECT_EQ(state().system.Switch(2), 0);
@@ -136,8 +141,8 @@ TEST_F(BattlePlayTest, TheDumpShowsTheRunningBattle) {
     b.Start("battle_dump");
     b.keys = [](long) { return TKeySet(); };
     b.game().state().scenes().StartBattle(Request(1));
-    ASSERT_TRUE(b.RunUntil([&] { return b.battle->started && b.battle->partyCommandWindow.IsOpen(); },
-                           2000));
+    ASSERT_TRUE(b.RunUntil(
+        [&] { return b.battle->started && b.battle->partyCommandWindow.IsOpen(); }, 2000));
     const TBattleDump dump(b.game());
     const TView battle = dump["battle"];
     EXPECT_EQ(battle["troop"].AsInt(), 1);
@@ -153,19 +158,21 @@ TEST_F(BattlePlayTest, TheDumpShowsTheRunningBattle) {
     EXPECT_TRUE(dump["lastBattle"].IsNull());
 }
 
-// The escape command: third row of the party command.
-std::function<TKeySet(long)> EscapeKeys() {
-    return [](long n) {
+// The escape command, the third row of the party command: up (from the first row it wraps to
+// the last) until it is chosen, then decision.
+std::function<TKeySet(long)> EscapeKeys(TBattleFixture& b) {
+    return [&b](long n) {
         TKeySet keys;
-        if (n % 8 == 2) keys.Set(TKey::Up);  // from fight, up wraps to escape
-        if (n % 8 == 6) keys.Set(TKey::Z);
+        if (n % 4 != 0) return keys;
+        const TLcfCommandWindow& window = b.battle->partyCommandWindow;
+        keys.Set(window.IsOpen() && window.index != 2 ? TKey::Up : TKey::Z);
         return keys;
     };
 }
 
 TEST_F(BattlePlayTest, AFirstStrikeEscapeAlwaysSucceeds) {
     b.Start("battle_first_strike");
-    b.keys = EscapeKeys();
+    b.keys = EscapeKeys(b);
     TLcfgBattleRequest request = Request(1);
     request.firstStrike = true;
     // However unlikely the roll: the troop is far quicker than the party.
@@ -181,7 +188,7 @@ TEST_F(BattlePlayTest, AFirstStrikeEscapeAlwaysSucceeds) {
 
 TEST_F(BattlePlayTest, AnEscapeThatIsNotAllowedIsRefused) {
     b.Start("battle_no_escape");
-    b.keys = EscapeKeys();
+    b.keys = EscapeKeys(b);
     TLcfgBattleRequest request = Request(1);
     request.canEscape = false;
     b.game().state().scenes().StartBattle(request);

@@ -49,8 +49,7 @@ public:
     TLcfgSaveData& state() { return game().state(); }
     // A page whose list turns on switch `mark`.
     TLcfBattleEventPageItem& AddPage(uint8_t flags, int32_t mark) {
-        TLcfBattleEventPageItem& page =
-            game().database().troops.ById(1).battlePages.Append();
+        TLcfBattleEventPageItem& page = game().database().troops.ById(1).battlePages.Append();
         page.condition.flags = flags;
         page.script = Script({{kSwitches, 0, {0, mark, mark, 0}}});
         return page;
@@ -117,10 +116,10 @@ TEST(BattleScripter, EveryConditionKind) {
         uint8_t flag;
         std::function<void(TBattleGame&, T&)> fails, holds;
     } cases[] = {
-        {"switch A", T::kSwitchA, [](TBattleGame&, T& c) { c.switchA = 15; },
-         [](TBattleGame& g, T&) { g.state().system.SetSwitch(15, 1); }},
-        {"switch B", T::kSwitchB, [](TBattleGame&, T& c) { c.switchB = 16; },
-         [](TBattleGame& g, T&) { g.state().system.SetSwitch(16, 1); }},
+        {"switch A", T::kSwitchA, [](TBattleGame&, T& c) { c.switchA = 35; },
+         [](TBattleGame& g, T&) { g.state().system.SetSwitch(35, 1); }},
+        {"switch B", T::kSwitchB, [](TBattleGame&, T& c) { c.switchB = 36; },
+         [](TBattleGame& g, T&) { g.state().system.SetSwitch(36, 1); }},
         {"variable at least", T::kVariable,
          [](TBattleGame& g, T& c) {
              c.variableId = 4;
@@ -128,14 +127,15 @@ TEST(BattleScripter, EveryConditionKind) {
              g.state().system.SetVariable(4, 6);
          },
          [](TBattleGame& g, T&) { g.state().system.SetVariable(4, 7); }},
-        // Fatigue 100 - trunc(100 (2 hp / max + 0 / 1) / 3): at 150 of 200 HP it is 50.
+        // Fatigue 100 - trunc(100 (2 hp / max hp + sp / max sp) / 3): at 150 of 200 HP and
+        // full SP, 100 - trunc(83.3) = 17.
         {"fatigue", T::kFatigue,
          [](TBattleGame& g, T& c) {
-             c.fatigueMin = 51;
-             c.fatigueMax = 60;
+             c.fatigueMin = 18;
+             c.fatigueMax = 30;
              g.state().actors.actorById(1).hp = 150;
          },
-         [](TBattleGame&, T& c) { c.fatigueMin = 50; }},
+         [](TBattleGame&, T& c) { c.fatigueMin = 17; }},
         {"monster HP", T::kMonsterHp,
          [](TBattleGame& g, T& c) {
              c.monsterPlace = 1;
@@ -166,11 +166,9 @@ TEST(BattleScripter, EveryConditionKind) {
 
 TEST(BattleScripter, KillingAMonsterByEventPlaysTheDefeatSoundOnceAndFadesIt) {
     TBattleGame g;
-    g.state().system.SetSystemSound(skEnemyDefeated, [] {
-        TLcfSound s;
-        s.name = "Down";
-        return s;
-    }());
+    TLcfSound down;
+    down.fileName = "Down";
+    g.state().system.SetSystemSound(skEnemyDefeated, down);
     g.audio.calls.clear();
     // 150 damage with death allowed, then 10 more.
     g.Run(Script({{13110, 0, {0, 1, 0, 150, 1}}, {13110, 0, {0, 1, 0, 10, 1}}}));
@@ -192,18 +190,18 @@ TEST(BattleScripter, TheOtherBattleCommands) {
     second.sp = 0;
     g.state().system.SetVariable(3, 20);
     g.Run(Script({
-        {13150, 0, {1}},             // reveal the second monster
-        {13120, 0, {1, 0, 1, 3}},    // it gains as much SP as variable 3 holds
-        {13130, 0, {0, 0, 1}},       // the first falls (condition 1)
-        {13210, 0, {}, "Cave"},      // a new backdrop
-        {13310, 0, {3, 0}},          // the first monster can act: it cannot
+        {13150, 0, {1}},           // reveal the second monster
+        {13120, 0, {1, 0, 1, 3}},  // it gains as much SP as variable 3 holds
+        {13130, 0, {0, 0, 1}},     // the first falls (condition 1)
+        {13210, 0, {}, "Cave"},    // a new backdrop
+        {13310, 0, {3, 0}},        // the first monster can act: it cannot
         {kSwitches, 1, {0, 5, 5, 0}},
-        {0, 1},
+        {10, 1},
         {23310, 0},
         {kSwitches, 1, {0, 6, 6, 0}},
-        {0, 1},
+        {10, 1},
         {23311, 0},
-        {13410, 0},                  // the end of the battle
+        {13410, 0},  // the end of the battle
     }));
     EXPECT_TRUE(second.present);
     EXPECT_EQ(second.sp, std::min(20, second.maxSp()));

@@ -14,6 +14,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgTeleport.h"
 #include "party/TScriptState.h"
+#include "scenes/TLcfFieldScene.h"
 #include "scenes/TLcfShopScene.h"
 #include "script/TLcfgRegularScripter.h"
 #include "script/TLcfgScripter.h"
@@ -290,7 +291,9 @@ TEST(MapScreenCommands, TheBattleSceneTakesTheBattleCommandsRequest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TCommandGame g;
+        TLcfFieldScene field(g.game());
         TLcfBattleScene battle(g.game());
+        g.game().SetScene(scField, &field);
         g.game().SetScene(scBattle, &battle);
         g.game().state().system.battleBackgroundOverride = "Sky";
         SetVariable(g.game(), 5, 9);
@@ -303,11 +306,12 @@ TEST(MapScreenCommands, TheBattleSceneTakesTheBattleCommandsRequest) {
         EXPECT_EQ(request.firstStrike, c.firstStrike);
         EXPECT_FALSE(request.skipReturnFade);
         EXPECT_EQ(g.game().state().scripter.endOnEscape, c.endOnEscape);
-        // The result goes to the branch byte of the command's indent: escaped, until battles
-        // are fought.
+        // The field begins the battle; its result will go to the branch byte of the command's
+        // indent.
+        EXPECT_EQ(g.game().state().system.sceneNumber, scBattle);
         ASSERT_TRUE(request.result.IsSet());
-        EXPECT_EQ(request.result.Read(), 1);
-        EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 1);
+        request.result.Write(2);
+        EXPECT_EQ(g.game().state().scripter.Top().Branch(0), 2);
     }
 }
 

@@ -174,6 +174,7 @@ TEST_F(AnimationGraphicTest, TheSamePictureIsNotLoadedAgainAndAMissingOneFails) 
     TLcfAnimationItem& other = game.database().battleAnimations.ById(2);
     other.fileName = "Missing";
     EXPECT_THROW(player.load(other, false), std::runtime_error);
+    EXPECT_EQ(player.animation(), &a);
     // The failed name is not taken for loaded, so a later load tries again.
     EXPECT_THROW(player.load(other, false), std::runtime_error);
 }
