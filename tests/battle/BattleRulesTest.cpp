@@ -139,6 +139,51 @@ TEST_F(BattleRulesTest, ASkillWhoseDamageMissesInflictsNoneOfItsConditions) {
     EXPECT_EQ(Line(1), "Slime falls asleep.");
 }
 
+TEST_F(BattleRulesTest, ADrainTakesFromTheTargetWhatItGivesTheUser) {
+    TLcfSkillItem& skill = Skill(1);
+    skill.scope = ssOneEnemy;
+    skill.affectsHp = skill.absorbs = 1;
+    skill.baseValue = 40;
+    skill.physicalRate = skill.magicalRate = skill.variance = 0;
+    skill.spCost = 0;
+    skill.animationId = 0;
+    words.enemyHpAbsorbed = " drained.";
+    TLcfgPlayerItem& ann = Actor(1);
+    ann.hp = 50;
+    Choose(ann, akSkill, tgOneMonster, 0);
+    ann.action.skillId = 1;
+
+    rules->RunTurn(ann);
+
+    EXPECT_EQ(Slime().hp, 460);
+    EXPECT_EQ(ann.hp, 90);
+    EXPECT_EQ(Line(1),
+              "Slime  HP ?\x01"
+              "40\x01 drained.");
+}
+
+TEST_F(BattleRulesTest, ARevivalWithoutHitPointsGivesItsValueAsAShareOfTheMaximum) {
+    TLcfSkillItem& skill = Skill(1);
+    skill.scope = ssOneAlly;
+    skill.baseValue = 30;
+    skill.physicalRate = skill.magicalRate = skill.variance = 0;
+    skill.spCost = 0;
+    skill.animationId = 0;
+    skill.SetConditionCount(1);
+    skill.conditions[0] = 1;
+    FlatStat(2, 0, 200);  // max HP
+    TLcfgPlayerItem& bo = Actor(2);
+    bo.addCondition(TLcfgUnitItem::kDeath, upBattle);
+    TLcfgPlayerItem& ann = Actor(1);
+    Choose(ann, akSkill, tgOneMember, 1);
+    ann.action.skillId = 1;
+
+    rules->RunTurn(ann);
+
+    EXPECT_FALSE(bo.hasCondition(TLcfgUnitItem::kDeath));
+    EXPECT_EQ(bo.hp, 60);  // 1 as the fall ends, then 30% of 200 less that 1
+}
+
 TEST_F(BattleRulesTest, AnItemChosenByTwoActorsIsSkippedForTheSecondOnceItIsGone) {
     TLcfItemItem& potion = Item(1);
     potion.name = "Potion";
