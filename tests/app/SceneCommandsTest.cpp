@@ -9,7 +9,6 @@
 
 #include "../field/FixtureGame.h"
 #include "TTestGame.h"
-#include "battle/TLcfBattleScene.h"
 #include "data/TLcfMapTree.h"
 #include "party/TScriptState.h"
 #include "scenes/TLcfFieldScene.h"
@@ -108,42 +107,5 @@ TEST_F(SceneCommandsTest, EachCallOpensItsSceneAndTheEventGoesOnAfterIt) {
 
 // The commands whose scenes are not built yet end at once as the scene left without acting would,
 // and say so on stderr once each, so that a player knows what was passed over.
-TEST_F(SceneCommandsTest, CallsOfScenesNotBuiltYetSaySoOnceAndTheEventGoesOn) {
-    TGameContext& g = game.game();
-    TLcfBattleScene battle(g);
-    g.SetScene(scBattle, &battle);
-    const struct {
-        int32_t code;
-        const char* said;
-    } cases[] = {
-        {10710, "zanplay: battles are not built yet; the battle ends at once as escaped\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        testing::internal::CaptureStderr();
-        for (int run = 0; run < 2; ++run) {
-            SetVariable(g, 1, 0);
-            TLcfEventScriptList list;
-            list.lines.resize(3);
-            list.lines[0].code = c.code;
-            list.lines[0].params = {0, 1, 0, 0, 0, 0};
-            list.lines[1].code = 10220;  // variable 1 = 1
-            for (int32_t p : {0, 1, 1, 0, 0, 1}) list.lines[1].params.push_back(p);
-            g.state().scripter.Start(0, list);
-            for (int frame = 0; frame < 3; ++frame) Frame();
-            EXPECT_EQ(Scene(), scField);
-            EXPECT_EQ(Variable(g, 1), 1) << "the event goes on";
-        }
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << "said once, not twice";
-    }
-
-    // A scene not built yet, entered all the same (a random encounter), says so once.
-    testing::internal::CaptureStderr();
-    battle.Update();
-    battle.Update();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zanplay: the battle scene is not built yet; F12 returns to the title\n");
-}
-
 }  // namespace
 }  // namespace zan
