@@ -93,42 +93,95 @@ struct BattleRulesTest : ::testing::Test, TBattleWorld {
 };
 
 TEST_F(BattleRulesTest, ASkillWhoseDamageMissesInflictsNoneOfItsConditions) {
-    struct Case {
-        const char* what;
-        uint8_t affectsHp;
-        int32_t hitRate;
-        bool inflicted;
-        int32_t hpLost;
-        const char* line1;
-    };
-    const Case cases[] = {
-        {"damage that misses", 1, 0, false, 0, "Slime is not affected."},
-        {"no damage at all", 0, 100, true, 0, "Slime falls asleep."},
-    };
-    for (const Case& c : cases) {
-        TLcfSkillItem& skill = Skill(1);
-        skill.useText1 = " casts a spell.";
-        skill.scope = ssOneEnemy;
-        skill.affectsHp = c.affectsHp;
-        skill.hitRate = c.hitRate;
-        skill.baseValue = 30;
-        skill.variance = 0;
-        skill.spCost = 0;
-        skill.animationId = 0;
-        skill.SetConditionCount(kSleep);
-        skill.conditions[kSleep - 1] = 1;
+    TLcfSkillItem& skill = Skill(1);
+    skill.useText1 = " casts a spell.";
+    skill.scope = ssOneEnemy;
+    skill.baseValue = 30;
+    skill.variance = 0;
+    skill.spCost = 0;
+    skill.animationId = 0;
+    skill.SetConditionCount(kSleep);
+    skill.conditions[kSleep - 1] = 1;
+    TLcfgPlayerItem& ann = Actor(1);
+    auto cast = [&] {
         state.troop.setupTroop(1);
-        TLcfgPlayerItem& ann = Actor(1);
         Choose(ann, akSkill, tgOneMonster, 0);
         ann.action.skillId = 1;
-
+        scene->messages().ClearAll();
         rules->RunTurn(ann);
+    };
 
-        EXPECT_EQ(Slime().hasCondition(kSleep), c.inflicted) << c.what;
-        EXPECT_EQ(500 - Slime().hp, c.hpLost) << c.what;
-        EXPECT_EQ(Line(0), "Ann casts a spell.") << c.what;
-        EXPECT_EQ(Line(1), c.line1) << c.what;
+    // Half the casts hurt; only those may bring sleep.
+    skill.affectsHp = 1;
+    skill.hitRate = 50;
+    int missed = 0;
+    int slept = 0;
+    for (int i = 0; i < 40; ++i) {
+        cast();
+        const bool hurt = Slime().hp < 500;
+        if (!hurt) {
+            ++missed;
+            EXPECT_FALSE(Slime().hasCondition(kSleep)) << i;
+            EXPECT_EQ(Line(1), "Slime is not affected.") << i;
+        }
+        slept += Slime().hasCondition(kSleep) ? 1 : 0;
     }
+    EXPECT_GT(missed, 0);
+    EXPECT_GT(slept, 0);
+
+    // Without any damage the conditions are always tried.
+    skill.affectsHp = 0;
+    skill.hitRate = 100;
+    cast();
+    EXPECT_TRUE(Slime().hasCondition(kSleep));
+    EXPECT_EQ(Slime().hp, 500);
+    EXPECT_EQ(Line(0), "Ann casts a spell.");
+    EXPECT_EQ(Line(1), "Slime falls asleep.");
+}
+
+TEST_F(BattleRulesTest, ADrainTakesFromTheTargetWhatItGivesTheUser) {
+    TLcfSkillItem& skill = Skill(1);
+    skill.scope = ssOneEnemy;
+    skill.affectsHp = skill.absorbs = 1;
+    skill.baseValue = 40;
+    skill.physicalRate = skill.magicalRate = skill.variance = 0;
+    skill.spCost = 0;
+    skill.animationId = 0;
+    words.enemyHpAbsorbed = " drained.";
+    TLcfgPlayerItem& ann = Actor(1);
+    ann.hp = 50;
+    Choose(ann, akSkill, tgOneMonster, 0);
+    ann.action.skillId = 1;
+
+    rules->RunTurn(ann);
+
+    EXPECT_EQ(Slime().hp, 460);
+    EXPECT_EQ(ann.hp, 90);
+    EXPECT_EQ(Line(1),
+              "Slime  HP ?\x01"
+              "40\x01 drained.");
+}
+
+TEST_F(BattleRulesTest, ARevivalWithoutHitPointsGivesItsValueAsAShareOfTheMaximum) {
+    TLcfSkillItem& skill = Skill(1);
+    skill.scope = ssOneAlly;
+    skill.baseValue = 30;
+    skill.physicalRate = skill.magicalRate = skill.variance = 0;
+    skill.spCost = 0;
+    skill.animationId = 0;
+    skill.SetConditionCount(1);
+    skill.conditions[0] = 1;
+    FlatStat(2, 0, 200);  // max HP
+    TLcfgPlayerItem& bo = Actor(2);
+    bo.addCondition(TLcfgUnitItem::kDeath, upBattle);
+    TLcfgPlayerItem& ann = Actor(1);
+    Choose(ann, akSkill, tgOneMember, 1);
+    ann.action.skillId = 1;
+
+    rules->RunTurn(ann);
+
+    EXPECT_FALSE(bo.hasCondition(TLcfgUnitItem::kDeath));
+    EXPECT_EQ(bo.hp, 60);  // 1 as the fall ends, then 30% of 200 less that 1
 }
 
 TEST_F(BattleRulesTest, AnItemChosenByTwoActorsIsSkippedForTheSecondOnceItIsGone) {
