@@ -1,7 +1,6 @@
 // The game's answers to the commands' scene requests: the registered scenes carry them out.
 #pragma once
 
-
 #include "script/commands/TSceneRequests.h"
 
 namespace zan {
