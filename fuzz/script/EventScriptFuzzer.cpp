@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,16 +20,10 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 
-void CopyDemoGame(const std::string& folder) {
-    std::filesystem::copy(ZAN_FUZZ_DEMO_GAME, folder,
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static zan::TFuzzGame game("script", CopyDemoGame);
+    static zan::TFuzzGame game("script", zan::TFuzzGame::CopyOf(ZAN_FUZZ_DEMO_GAME));
     zan::TGameContext& g = *game.context;
     const std::int32_t startMap = g.mapTree().start.partyMapId;
     const std::string mapName = zan::TLcfBaseMapUnit::FileNameOf(startMap);

@@ -81,6 +81,14 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
+    // A `writeFiles` that copies the game folder `source` whole.
+    static std::function<void(const std::string&)> CopyOf(std::string source) {
+        return [source = std::move(source)](const std::string& target) {
+            std::filesystem::copy(source, target,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        };
+    }
     TFuzzGame(const TFuzzGame&) = delete;
     TFuzzGame& operator=(const TFuzzGame&) = delete;
 
