@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,8 @@ struct TCommandLine {
     std::optional<std::uint32_t> seed;
     std::string audioOut;
     std::optional<int> encoding;
+    std::string frameStats;
+    std::size_t leakPerFrame = 0;  // the soak script's own check: memory that grows on purpose
     bool help = false;
     bool version = false;
 
