@@ -1,104 +1,21 @@
 // The small game the save-file fuzzer reads saves into and plays, and its seeds are written from:
 // three actors, a party of two, one map whose events walk a route with a jump, talk and run in
-// parallel, on a fresh game context over the headless platform with every scene in place.
+// parallel.
 #pragma once
 
-#include <unistd.h>
-#include <array>
-#include <filesystem>
-#include <memory>
+#include <initializer_list>
 #include <string>
-#include <system_error>
 
-#include "battle/TLcfBattleScene.h"
-#include "core/TMultiInput.h"
-#include "core/TVeloraDraw.h"
+#include "TFuzzGame.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfEventScript.h"
 #include "data/TLcfMap.h"
 #include "data/TLcfMapTree.h"
-#include "field/FieldWorld.h"
-#include "game/TGame.h"
-#include "platform/audio/TNullAudioOutput.h"
-#include "platform/font/TGlyphSource.h"
-#include "platform/headless/THeadlessPlatform.h"
-#include "scene/TLcfScene.h"
-#include "scenes/TLcfDebugScene.h"
-#include "scenes/TLcfFieldScene.h"
-#include "scenes/TLcfGameOverScene.h"
-#include "scenes/TLcfMenuScene.h"
-#include "scenes/TLcfNameScene.h"
-#include "scenes/TLcfSaveFileScene.h"
-#include "scenes/TLcfShopScene.h"
-#include "scenes/TLcfTitleScene.h"
-#include "state/TLcfgSaveData.h"
-#include "state/TLcfgSystem.h"
 
 namespace zan {
 
-class TBlankGlyphs : public TGlyphSource {
-public:
-    bool RenderGlyph(char32_t, TGlyphWidth, int, TGlyph& glyph) override {
-        glyph = {};
-        return true;
-    }
-};
-
-struct TSaveFuzzGame {
-    TSaveFuzzGame() {
-        std::error_code ec;
-        folder = (std::filesystem::temp_directory_path(ec) /
-                  ("zan-save-fuzz-" + std::to_string(::getpid())))
-                     .string() +
-                 "/";
-        std::filesystem::create_directories(folder, ec);
-        WriteGameFiles();
-        TGameServicesOptions options;
-        options.gameFolder = folder;
-        options.audio.output = std::make_unique<TNullAudioOutput>(48000);
-        options.audio.synthFactory = [](int) { return std::unique_ptr<TMidiSynth>(); };
-        options.glyphs = std::make_unique<TBlankGlyphs>();
-        game = std::make_unique<TGame>(draw, std::move(options));
-        context = &game->context();
-        game->LoadGameData();
-        context->input().Start();
-        TGameContext& g = *context;
-        scenes[scField] = std::make_unique<TLcfFieldScene>(g);
-        scenes[scMenu] = std::make_unique<TLcfMenuScene>(g);
-        scenes[scBattle] = std::make_unique<TLcfBattleScene>(g);
-        scenes[scShop] = std::make_unique<TLcfShopScene>(g);
-        scenes[scName] = std::make_unique<TLcfNameScene>(g);
-        scenes[scSaveFile] = std::make_unique<TLcfSaveFileScene>(g);
-        scenes[scTitle] = std::make_unique<TLcfTitleScene>(g);
-        scenes[scGameOver] = std::make_unique<TLcfGameOverScene>(g);
-        scenes[scDebug] = std::make_unique<TLcfDebugScene>(g);
-        for (std::size_t n = 0; n < scenes.size(); ++n)
-            g.SetScene(static_cast<int>(n), scenes[n].get());
-    }
-    ~TSaveFuzzGame() {
-        context->input().Stop();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    TSaveFuzzGame(const TSaveFuzzGame&) = delete;
-    TSaveFuzzGame& operator=(const TSaveFuzzGame&) = delete;
-
-    // A new game on the map, with every scene as at the start of the program. (With the party
-    // on no map, a load that fails would leave the map of the file in memory, which the next
-    // save's map counter shows.)
-    void ResetAll() {
-        context->state().ResetAll();
-        for (auto& scene : scenes) scene->Reset();
-        PlacePartyAtStart(*context);
-        draw.board().SetBrightness(100);
-    }
-
-    THeadlessPlatform platform;
-    TVeloraDraw draw{platform};
-    std::string folder;
-    std::unique_ptr<TGame> game;
-    TGameContext* context = nullptr;
-    std::array<std::unique_ptr<TLcfScene>, 9> scenes;
+struct TSaveFuzzGame : TFuzzGame {
+    TSaveFuzzGame() : TFuzzGame("save", WriteGameFiles) {}
 
 private:
     static TLcfEventScriptLine Line(int32_t code, std::initializer_list<int32_t> params,
@@ -110,7 +27,7 @@ private:
         return line;
     }
 
-    void WriteGameFiles() {
+    static void WriteGameFiles(const std::string& folder) {
         TLcfDataBase db;
         for (int id = 1; id <= 3; ++id) db.actors.FindOrCreate(id).name = "Actor";
         db.system.startParty = {1, 3};

@@ -1,10 +1,15 @@
 // Scripted runs: keys held by frame, screenshots and state dumps at given frame waits, and an end
 // after a number of frame waits or on a stop signal. Frame waits are counted from the start of the
-// run, nested loops included.
+// run, nested loops included. For long runs, the longest frame's work by the wall clock (the
+// virtual clock does not see it) and, to check the soak script, memory kept on purpose.
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +58,13 @@ private:
     std::vector<TPending> pending_;
     TInputScript script_;
     std::uint64_t lastTime_ = 0;
+
+    static constexpr long kFrameStatsEvery = 600;
+    std::ofstream frameStats_;
+    std::chrono::steady_clock::time_point frameStart_;
+    std::chrono::steady_clock::duration longestFrame_{};
+    std::size_t leakPerFrame_ = 0;
+    std::vector<std::unique_ptr<char[]>> leaked_;
 };
 
 }  // namespace zan

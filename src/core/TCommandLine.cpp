@@ -123,6 +123,10 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
             cl.encoding = ParseCodePage(name);
             if (!cl.encoding)
                 throw ECommandLineError(UnknownCodePageText(name) + " for --encoding");
+        } else if (arg == "--frame-stats") {
+            cl.frameStats = value();
+        } else if (arg == "--leak-per-frame") {
+            cl.leakPerFrame = ParseNumber<std::size_t>(arg, value(), 0);
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             throw ECommandLineError("unknown option " + arg);
         } else if (arg.size() > 4 && LowerAscii(arg.substr(arg.size() - 4)) == ".zip") {
@@ -164,6 +168,11 @@ std::string TCommandLine::Usage() {
            "  --dump-state-at FRAME:FILE  the same at that frame wait (repeatable)\n"
            "  --audio-out FILE       headless: write the mixed audio to a WAV file\n"
            "  --seed N               seed the random generator with N (headless default: 0)\n"
+           "  --frame-stats FILE     write 'FRAMEWAIT MICROSECONDS' every 600 frame waits: the\n"
+           "                         longest frame since the last line, as the clock on the wall\n"
+           "                         measured its work\n"
+           "  --leak-per-frame N     keep N more bytes every frame, never freed (to check that\n"
+           "                         scripts/soak sees memory grow)\n"
            "  --help, --version\n"
            "\n"
            "--rtp and --soundfont come first, then $ZANPLAY_RTP and $ZANPLAY_SOUNDFONT, then\n"

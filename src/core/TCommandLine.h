@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,8 @@ struct TCommandLine {
     std::string audioOut;
     std::optional<int> encoding;
     std::string listFolder;  // --list: the games of this folder instead of one game
+    std::string frameStats;
+    std::size_t leakPerFrame = 0;  // the soak script's own check: memory that grows on purpose
     bool help = false;
     bool version = false;
 

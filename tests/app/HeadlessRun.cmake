@@ -188,6 +188,21 @@ if(NOT last_err MATCHES "input script game is a folder")
   message(FATAL_ERROR "a folder taken as an input script: ${last_err}")
 endif()
 
+# Frame statistics for long runs: a line every 600 frame waits, the longest frame's work in
+# microseconds (well under a second on any machine), none for a part of 600 at the end.
+expect_status(0 --headless --game game --frames 1300 --frame-stats frames.txt)
+file(STRINGS ${WORK}/frames.txt stats)
+list(LENGTH stats stat_lines)
+list(GET stats 0 first)
+list(GET stats -1 last)
+if(NOT stat_lines EQUAL 2 OR NOT first MATCHES "^600 [0-9]+$" OR NOT last MATCHES "^1200 [0-9]+$")
+  message(FATAL_ERROR "frames.txt: ${stats}")
+endif()
+string(REGEX REPLACE "^[0-9]+ " "" longest "${last}")
+if(longest GREATER_EQUAL 1000000)
+  message(FATAL_ERROR "frames.txt: a frame of ${longest} us")
+endif()
+
 # Output files that cannot be written: refused before the run, the file named, status 1; a
 # file due after the last frame wait is a bad command line.
 set(bad_outputs
@@ -197,7 +212,8 @@ set(bad_outputs
   "--screenshot|5:game|Cannot write file game: it is a folder"
   "--dump-state-at|5:no/m.json|Cannot write file no/m.json: there is no folder no"
   "--audio-out|no/a.wav|Cannot write file no/a.wav: there is no folder no"
-  "--audio-out|game|Cannot write file game: it is a folder")
+  "--audio-out|game|Cannot write file game: it is a folder"
+  "--frame-stats|no/f.txt|Cannot write file no/f.txt: there is no folder no")
 foreach(case IN LISTS bad_outputs)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 option)

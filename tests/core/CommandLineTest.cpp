@@ -62,7 +62,8 @@ TEST(CommandLine, AnArchiveNamedAloneIsTheGame) {
 TEST(CommandLine, Options) {
     const TCommandLine cl = TCommandLine::Parse(
         {"--headless", "--frames", "120", "--screenshot", "60:a.png", "--screenshot", "61:b:c.png",
-         "--seed", "7", "--rtp", "/r", "--dump-state", "s.json", "--dump-state-at", "90:m.json"});
+         "--seed", "7", "--rtp", "/r", "--dump-state", "s.json", "--dump-state-at", "90:m.json",
+         "--frame-stats", "f.txt", "--leak-per-frame", "4096"});
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.frames, 120);
     ASSERT_EQ(cl.screenshots.size(), 2u);
@@ -74,6 +75,8 @@ TEST(CommandLine, Options) {
     ASSERT_EQ(cl.dumpsAt.size(), 1u);
     EXPECT_EQ(cl.dumpsAt[0].frame, 90);
     EXPECT_EQ(cl.dumpsAt[0].path, "m.json");
+    EXPECT_EQ(cl.frameStats, "f.txt");
+    EXPECT_EQ(cl.leakPerFrame, 4096u);
 }
 
 TEST(CommandLine, Refusals) {
@@ -93,6 +96,9 @@ TEST(CommandLine, Refusals) {
         {"--game", "g", "Two.zip"},
         {"--seed", "-1"},
         {"--dump-state-at", "m.json"},
+        {"--frame-stats"},
+        {"--leak-per-frame", "-1"},
+        {"--leak-per-frame", "lots"},
         // files due after the last frame wait, and scripted-run options of a window run
         {"--headless", "--frames", "10", "--screenshot", "11:a.png"},
         {"--headless", "--dump-state-at", "11:m.json", "--frames", "10"},
