@@ -23,6 +23,7 @@
 #include "party/TLcfgMonster.h"
 #include "party/TLcfgPartyInfo.h"
 #include "party/TLcfgPlayerItem.h"
+#include "party/TScriptState.h"
 #include "platform/IPlatform.h"
 #include "state/TLcfMessagePool.h"
 #include "state/TLcfgSaveData.h"
@@ -733,17 +734,8 @@ void TLcfBattleScene::ShowPool() {
     TLcfMessagePool& pool = g.messagePool();
     TLcfMessageWindow& window = g.messageWindow();
     while (pool.Count() > 0) {
-        g.state().system.eventMessage = 0;
-        window.Prepare();
-        while (window.LineCount() < TLcfMessageWindow::kMaxLines && pool.Count() > 0) {
-            const std::string text = pool.Take();
-            if (text.empty()) {
-                if (window.LineCount() > 0) break;
-                continue;
-            }
-            window.AddLine(text);
-        }
-        if (window.LineCount() == 0) {
+        SetEventMessage(g, false);
+        if (!window.TakePoolPage(pool)) {
             window.Close();
             break;
         }

@@ -338,26 +338,32 @@ void TLcfShopScene::UpdateBuyQuantity() {
     const int32_t itemId = buyWindow.CurrentItem();
     const TLcfItemItem* item = g.database().items.FindById(itemId);
     const int32_t price = item ? item->price : 0;
-    const int most = MaxBuyQuantity(party.gold, price, party.itemCount(itemId));
-    const int next = Stepped(quantity, g.input().repeatButtons, most);
-    if (next != quantity) {
-        Sound(skCursor);
-        quantity = next;
-        ShowQuantity();
-    }
+    StepQuantity(MaxBuyQuantity(party.gold, price, party.itemCount(itemId)));
     const std::uint16_t pressed = g.input().pressedButtons;
     if (pressed & btDecision) {
         Sound(skDecision);
         party.removeGold(price * quantity);
         party.addItems(itemId, quantity);
-        result.Write(0);
-        EnterState(ssBought);
-        goldWindow.Refresh();
-        ShowDetail(itemId);
+        FinishTrade(ssBought, itemId);
     } else if (pressed & btCancel) {
         Sound(skCancel);
         EnterState(ssBuyList);
     }
+}
+
+void TLcfShopScene::StepQuantity(int most) {
+    const int next = Stepped(quantity, game().input().repeatButtons, most);
+    if (next == quantity) return;
+    Sound(skCursor);
+    quantity = next;
+    ShowQuantity();
+}
+
+void TLcfShopScene::FinishTrade(int state, int32_t itemId) {
+    result.Write(0);
+    EnterState(state);
+    goldWindow.Refresh();
+    ShowDetail(itemId);
 }
 
 void TLcfShopScene::UpdateSellList() {
@@ -383,21 +389,13 @@ void TLcfShopScene::UpdateSellQuantity() {
     TLcfgPartyInfo& party = g.state().partyInfo;
     const TLcfItemItem* item = g.database().items.FindById(itemSold);
     const int32_t each = SellPrice(item ? item->price : 0);
-    const int next = Stepped(quantity, g.input().repeatButtons, party.itemCount(itemSold));
-    if (next != quantity) {
-        Sound(skCursor);
-        quantity = next;
-        ShowQuantity();
-    }
+    StepQuantity(party.itemCount(itemSold));
     const std::uint16_t pressed = g.input().pressedButtons;
     if (pressed & btDecision) {
         Sound(skDecision);
         party.addGold(each * quantity);
         party.removeItems(itemSold, quantity);
-        result.Write(0);
-        EnterState(ssSold);
-        goldWindow.Refresh();
-        ShowDetail(itemSold);
+        FinishTrade(ssSold, itemSold);
     } else if (pressed & btCancel) {
         Sound(skCancel);
         EnterState(ssSellList);

@@ -89,6 +89,10 @@ private:
     void UpdateBuyQuantity();
     void UpdateSellList();
     void UpdateSellQuantity();
+    // The quantity moved by the keys within 1..most, with its sound.
+    void StepQuantity(int most);
+    // After a trade: the result, the state that thanks, the money and the item's details.
+    void FinishTrade(int state, int32_t itemId);
     // Back to the choice, or out of a shop of one trade only.
     void BackFromList();
     int32_t FiguresItem() const;

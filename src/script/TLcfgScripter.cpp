@@ -56,16 +56,7 @@ bool TLcfgScripter::ShowPooledMessages(TGameContext& game) {
     if (pool.Count() == 0) return false;
     if (window.IsShown() && !window.ClosingBeganThisFrame()) return true;
     SetEventMessage(game, false);
-    window.Prepare();
-    while (window.LineCount() < TLcfMessageWindow::kMaxLines && pool.Count() > 0) {
-        const std::string text = pool.Take();
-        if (text.empty()) {
-            if (window.LineCount() > 0) break;
-            continue;
-        }
-        window.AddLine(text);
-    }
-    if (window.LineCount() > 0) {
+    if (window.TakePoolPage(pool)) {
         awaitingMessage = 1;
     } else {
         window.Close();

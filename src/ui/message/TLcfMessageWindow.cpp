@@ -10,6 +10,7 @@
 #include "field/TLcfgParty.h"
 #include "graphics/TVeloraBoard.h"
 #include "party/TScriptState.h"
+#include "state/TLcfMessagePool.h"
 #include "state/TLcfgSaveData.h"
 #include "state/TLcfgSystem.h"
 #include "ui/TCodePage.h"
@@ -86,6 +87,19 @@ void TLcfMessageWindow::Prepare() {
     digitCount = 0;
     numberVariable = 0;
     innPending = false;
+}
+
+bool TLcfMessageWindow::TakePoolPage(TLcfMessagePool& pool) {
+    Prepare();
+    while (LineCount() < kMaxLines && pool.Count() > 0) {
+        const std::string text = pool.Take();
+        if (text.empty()) {
+            if (LineCount() > 0) break;
+            continue;
+        }
+        AddLine(text);
+    }
+    return LineCount() > 0;
 }
 
 void TLcfMessageWindow::AddLine(std::string_view text) {

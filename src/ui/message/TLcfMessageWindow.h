@@ -13,6 +13,8 @@
 
 namespace zan {
 
+class TLcfMessagePool;
+
 class TLcfMessageWindow : public TLcfWindow {
 public:
     static constexpr int kMaxLines = 4;
@@ -23,6 +25,9 @@ public:
     void Prepare();
     // Expands and appends a line; ignored when four are held.
     void AddLine(std::string_view text);
+    // Prepares the window and moves the next page of the pool into it: up to four lines, an empty
+    // text ending a page that has lines and dropped otherwise. False when the page had none.
+    bool TakePoolPage(TLcfMessagePool& pool);
     // A choice below the lines (the first one also fixes where the choices start).
     void AddChoiceLine(std::string_view text);
     int32_t LineCount() const { return static_cast<int32_t>(lines.size()); }
