@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "app/dump/TStateDump.h"
+#include "core/TMultiInput.h"
 #include "data/json/Json.h"
 #include "field/FieldWorld.h"
 #include "field/TLcfgEventItem.h"
 #include "field/TLcfgMap.h"
+#include "scene/TLcfScene.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -113,6 +115,16 @@ void PlayFrame(TTestGame& test, TStandInInterpreter& interpreter, int direction,
     UpdateFieldWorld(test.game());
     interpreter.Step(test.game());
     ++test.game().state().system.frameCount;
+}
+
+void SceneFrame(TGameContext& game, uint16_t pressed) {
+    TMultiInput& input = game.input();
+    input.Poll();
+    input.pressedButtons |= pressed;
+    input.repeatButtons |= pressed;
+    TLcfgSystem& system = game.state().system;
+    game.scene(system.sceneNumber)->Update();
+    ++system.frameCount;
 }
 
 std::string FieldDump(TGameContext& game) {

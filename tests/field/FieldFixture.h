@@ -61,6 +61,9 @@ public:
 // One field frame with the given input: the world's update, then the stand-in interpreter.
 void PlayFrame(TTestGame& test, TStandInInterpreter& interpreter, int direction = 0,
                uint16_t pressed = 0);
+// One frame of the current scene, as the main loop runs it but without drawing, with `pressed`
+// newly pressed (and repeating).
+void SceneFrame(TGameContext& game, uint16_t pressed = 0);
 // The dump's "party" and "events" keys as text.
 std::string FieldDump(TGameContext& game);
 

@@ -87,14 +87,7 @@ protected:
     TGameContext& game() { return test->game(); }
     TLcfgSystem& system() { return game().state().system; }
 
-    void Frame(std::uint16_t pressed = 0) {
-        TGameContext& g = game();
-        g.input().Poll();
-        g.input().pressedButtons |= pressed;
-        g.input().repeatButtons |= pressed;
-        g.scene(system().sceneNumber)->Update();
-        ++system().frameCount;
-    }
+    void Frame(std::uint16_t pressed = 0) { SceneFrame(game(), pressed); }
     // A field frame with F9 held.
     void FrameWithF9() {
         TKeySet keys;

@@ -74,14 +74,7 @@ protected:
     TGameContext& game() { return test->game(); }
 
     // One frame of the current scene with the keys pressed.
-    void Frame(std::uint16_t pressed = 0) {
-        TGameContext& g = game();
-        g.input().Poll();
-        g.input().pressedButtons |= pressed;
-        g.input().repeatButtons |= pressed;
-        g.scene(g.state().system.sceneNumber)->Update();
-        ++g.state().system.frameCount;
-    }
+    void Frame(std::uint16_t pressed = 0) { SceneFrame(game(), pressed); }
 
     // The menu from the field, the skill command, actor 1, the skill at `index` of his list.
     void ChooseSkill(int index) {

@@ -128,14 +128,7 @@ protected:
     TLcfgSystem& system() { return game().state().system; }
     TLcfgPlayerItem& hero() { return game().state().actors.actorById(1); }
 
-    void Frame(std::uint16_t pressed = 0) {
-        TGameContext& g = game();
-        g.input().Poll();
-        g.input().pressedButtons |= pressed;
-        g.input().repeatButtons |= pressed;
-        g.scene(system().sceneNumber)->Update();
-        ++system().frameCount;
-    }
+    void Frame(std::uint16_t pressed = 0) { SceneFrame(game(), pressed); }
     void Open(int page = 0) {
         entry->actor = 1;
         entry->page = page;

@@ -58,14 +58,7 @@ protected:
     TLcfgSystem& system() { return game().state().system; }
 
     // One frame of the current scene with the keys pressed.
-    void Frame(std::uint16_t pressed = 0) {
-        TGameContext& g = game();
-        g.input().Poll();
-        g.input().pressedButtons |= pressed;
-        g.input().repeatButtons |= pressed;
-        g.scene(system().sceneNumber)->Update();
-        ++system().frameCount;
-    }
+    void Frame(std::uint16_t pressed = 0) { SceneFrame(game(), pressed); }
 
     TFieldFixture f;
     std::unique_ptr<TTestGame> test;
