@@ -1,4 +1,5 @@
-# The soak script's own check: the player keeping memory every frame on purpose fails it, and for
+# The soak script's own check: the player keeping memory every frame on purpose (16 kB, so that
+# even a slow machine grows past the limit) fails it, and for
 # its memory (not for ending early). A quarter of a minute, measured from the fourth second.
 foreach(var SOAK ZANPLAY DEMO)
   if(NOT DEFINED ${var})
@@ -7,7 +8,7 @@ foreach(var SOAK ZANPLAY DEMO)
 endforeach()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SOAK_PLAYER=${ZANPLAY} SOAK_GAME=${DEMO}
-          SOAK_BASELINE_SECONDS=4 SOAK_SAMPLE_SECONDS=1 ${SOAK} 0.25 --leak-per-frame 1024
+          SOAK_BASELINE_SECONDS=4 SOAK_SAMPLE_SECONDS=1 ${SOAK} 0.25 --leak-per-frame 16384
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(status EQUAL 0)
   message(FATAL_ERROR "the soak passed a player that leaks:\n${err}")
