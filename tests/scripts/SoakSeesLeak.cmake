@@ -1,6 +1,6 @@
 # The soak script's own check: the player keeping memory every frame on purpose (16 kB, so that
-# even a slow machine grows past the limit) fails it, and for
-# its memory (not for ending early). A quarter of a minute, measured from the fourth second.
+# even a slow machine grows past the limit) fails it, and for its memory (not for ending early).
+# A quarter of a minute, measured from the fourth second.
 foreach(var SOAK ZANPLAY DEMO)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "SoakSeesLeak.cmake needs -D${var}=...")
