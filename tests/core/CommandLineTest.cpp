@@ -57,6 +57,7 @@ TEST(CommandLine, AnArchiveNamedAloneIsTheGame) {
         EXPECT_EQ(cl.testPlay(), c.testPlay);
     }
     EXPECT_EQ(TCommandLine::Parse({"--list", "games", "--headless"}).listFolder, "games");
+    EXPECT_EQ(TCommandLine::Parse({"--list", "games"}).listFolder, "games");
 }
 
 TEST(CommandLine, Options) {
@@ -86,8 +87,7 @@ TEST(CommandLine, Refusals) {
         {"--bogus"},
         {"a", "b", "c", "d", "e"},
         {"One.zip", "Two.zip"},
-        // the games of a folder: printed, and instead of one game
-        {"--list", "games"},
+        // the games of a folder: instead of one game
         {"--list", "games", "--headless", "Quest.zip"},
         {"--list", "games", "--headless", "--game", "g"},
         {"--game", "g", "Two.zip"},
