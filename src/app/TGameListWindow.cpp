@@ -17,6 +17,7 @@
 #include "platform/font/TTextConverter.h"
 #include "ui/TCodePage.h"
 #include "ui/window/TLcfCommandWindow.h"
+#include "ui/window/TLcfHelpWindow.h"
 
 namespace zan {
 
@@ -68,14 +69,19 @@ TGameListWindow::TGameListWindow(IPlatform& platform, std::vector<TGameListEntry
     }
 
     std::vector<TLcfCommandWindow::TCommand> commands;
+    // File names on this system are UTF-8.
+    const TTextConverter fromUtf8("UTF-8", "CP" + std::to_string(page));
     for (const TGameListEntry& game : games_) {
+        names_.push_back(fromUtf8.Convert(game.name).value_or(game.name));
         // Each title from its own code page into the list's.
         const TTextConverter convert("CP" + std::to_string(PageOf(game, codePage)),
                                      "CP" + std::to_string(page));
         commands.push_back({convert.Convert(game.title).value_or(game.name), true});
     }
+    help_ = std::make_unique<TLcfHelpWindow>(context);
+    help_->SetupAndRefresh(0, 0, false, 32, 320);
     window_ = std::make_unique<TLcfCommandWindow>(context);
-    window_->SetupCommands(0, 0, false, 240, 320, std::move(commands));
+    window_->SetupCommands(0, 32, false, 208, 320, std::move(commands));
     window_->SetCursorVisible(true);
     window_->SetCursorActive(true);
 }
@@ -96,12 +102,16 @@ std::optional<TGameListEntry> TGameListWindow::Choose() {
         for (;;) {
             input.Poll();
             window_->Update();
+            if (!names_.empty())
+                help_->SetText(names_.at(static_cast<std::size_t>(window_->index)));
+            help_->Update();
             if ((input.pressedButtons & btDecision) && !games_.empty()) {
                 return games_.at(static_cast<std::size_t>(window_->index));
             }
             if (input.pressedButtons & btCancel) return std::nullopt;
             if (draw_.ShouldDraw()) {
                 context.board().Clear(0);
+                help_->Draw();
                 window_->Draw();
                 draw_.Present();
             }

@@ -1,5 +1,6 @@
 // The game list in a window of its own: the games of a folder by their titles, in our windows and
-// fonts over the first game's system graphic, one chosen with the keys.
+// fonts over the first game's system graphic, one chosen with the keys; a line above names the
+// folder or archive of the game at the cursor, as titles may repeat.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace zan {
 class IPlatform;
 class TGame;
 class TLcfCommandWindow;
+class TLcfHelpWindow;
 
 class TGameListWindow {
 public:
@@ -39,6 +41,8 @@ private:
     TVeloraDraw draw_;
     std::unique_ptr<TGame> game_;
     std::unique_ptr<TLcfCommandWindow> window_;
+    std::unique_ptr<TLcfHelpWindow> help_;
+    std::vector<std::string> names_;  // the games' file names, in the list's code page
 };
 
 }  // namespace zan
