@@ -111,6 +111,7 @@ void TFormLcfGameMain::FormShow() {
         RegisterPictureResource(logo, kXyzResource, FindLogoPicture(logo));
     }
     CreateContext();
+    context_->input().playerKeys = settings_.fastForwardKeys;
     context_->input().Start();
     // Errors of the files come here, where reading them in turn would raise them.
     game_->LoadGameData(gameData_.get());

@@ -86,6 +86,7 @@ public:
     bool Any() const { return bits_.any(); }
     // Every key of `keys` is in this set.
     bool Contains(const TKeySet& keys) const { return (bits_ & keys.bits_) == keys.bits_; }
+    void Remove(const TKeySet& keys) { bits_ &= ~keys.bits_; }
     TKeySet& operator|=(const TKeySet& other) {
         bits_ |= other.bits_;
         return *this;

@@ -1,5 +1,5 @@
-# Plays the demo's route headless twice with Shift held throughout, once with Tab held too over
-# the middle half of the route (fast-forward): the frame count, every state dump and every
+# Plays the demo's route headless twice, once with Shift+Tab held too over the middle half of the
+# route (fast-forward, which the game does not see as keys): the frame count, every state dump and every
 # screenshot must come out byte for byte the same, and so must the audio written to a file. (A
 # headless run's clock is virtual: fast-forward makes its pictures fewer, not its time shorter.)
 # Variables: ZANPLAY, DEMO (the built game folder), WORK (scratch), KEYS and MARKS (from
@@ -18,14 +18,13 @@ set(index 0)
 foreach(line IN LISTS key_lines)
   string(REGEX REPLACE " .*" "" frame "${line}")
   string(REGEX REPLACE "^[0-9]+ " "" keys "${line}")
-  if(keys STREQUAL "-")
-    set(keys "shift")
-  else()
-    set(keys "${keys},shift")
-  endif()
   string(APPEND normal_script "${frame} ${keys}\n")
   if(index GREATER_EQUAL fast_from AND index LESS fast_to)
-    set(keys "${keys},tab")
+    if(keys STREQUAL "-")
+      set(keys "shift,tab")
+    else()
+      set(keys "${keys},shift,tab")
+    endif()
   endif()
   string(APPEND fast_script "${frame} ${keys}\n")
   math(EXPR index "${index} + 1")
