@@ -9,6 +9,7 @@
 #include <new>
 
 #include "LogoPictures.h"
+#include "app/Screenshot.h"
 #include "app/dump/TStateDump.h"
 #include "audio/Melvox.h"
 #include "battle/TLcfBattleScene.h"
@@ -59,6 +60,24 @@ void TFormLcfGameMain::FormCreate() {
     draw_.SetScreenZoom(true);
     draw_.SetMoviePlayer(movies_.get());
     draw_.movieSkip = settings_.skipMovies;
+    draw_.fastForwardKeys = settings_.fastForwardKeys;
+    // A device plays in real time and must be told; the headless output follows the player's
+    // clock, which is the one that runs faster.
+    draw_.onSpeedChange = [this](int times) {
+        if (context_ && !context_->audio().Headless()) context_->audio().Output().SetSpeed(times);
+    };
+    // A headless run writes pictures only when the command line asks for them.
+    if (!commandLine_.headless) {
+        draw_.screenshotKeys = settings_.screenshotKeys;
+        draw_.onScreenshot = [this] {
+            try {
+                std::cerr << "zanplay: screenshot "
+                          << WriteScreenshot(draw_.board(), SaveFolder() + "Screenshots/") << '\n';
+            } catch (const std::exception& e) {
+                std::cerr << "zanplay: no screenshot: " << e.what() << '\n';
+            }
+        };
+    }
 
     battleTest = commandLine_.battleTest();
     testPlay = commandLine_.testPlay();
@@ -92,6 +111,7 @@ void TFormLcfGameMain::FormShow() {
         RegisterPictureResource(logo, kXyzResource, FindLogoPicture(logo));
     }
     CreateContext();
+    context_->input().playerKeys = settings_.fastForwardKeys;
     context_->input().Start();
     // Errors of the files come here, where reading them in turn would raise them.
     game_->LoadGameData(gameData_.get());
@@ -162,6 +182,7 @@ void TFormLcfGameMain::CreateContext() {
     MelvoxCreate(melvox);
     MelvoxInitMidi(melvox);
     MelvoxInitWave(melvox);
+    if (!melvox.Headless()) melvox.Output().SetSpeed(draw_.speed());
     if (TNullAudioOutput* headless = melvox.Headless();
         headless && !commandLine_.audioOut.empty()) {
         try {

@@ -9,8 +9,10 @@
 #include "app/GameCodePage.h"
 #include "app/GameListText.h"
 #include "app/TFormLcfGameMain.h"
+#include "app/TGameListWindow.h"
 #include "app/TRunControl.h"
 #include "core/TGameFolder.h"
+#include "core/TGameList.h"
 #include "core/TOutputFile.h"
 #include "core/TUserSettings.h"
 #include "platform/EPlatformError.h"
@@ -89,7 +91,8 @@ int Main(const std::vector<std::string>& args) {
 
     TGameEnvironment env;
     env.settings = TUserSettings::Load(TUserSettings::DefaultPath());
-    if (!cl.listFolder.empty()) {
+    // Printed, the list needs no window; scripted, a headless run shows it as a window would.
+    if (!cl.listFolder.empty() && cl.headless && cl.inputScript.empty()) {
         std::error_code listEc;
         if (!fs::is_directory(cl.listFolder, listEc)) {
             std::cerr << "zanplay: --list: no folder " << cl.listFolder << '\n';
@@ -99,17 +102,15 @@ int Main(const std::vector<std::string>& args) {
         return 0;
     }
     std::error_code ec;
-    env.gameFolder = NormalGameFolder(cl.gameFolder, fs::current_path(ec).string());
-    // A game in an archive is played from it in place; its folder then lies in the archive.
-    std::string archiveFault;
-    if (const std::string archive = env.gameFolder.substr(0, env.gameFolder.size() - 1);
-        IsGameArchive(archive)) {
-        try {
-            env.gameFolder = MountGameArchive(archive, OpenZipArchive(archive));
-            env.saveFolder = ArchiveSaveFolder(archive);
-        } catch (const EArchiveError& e) {
-            archiveFault = e.what();
-        }
+    const std::string currentFolder = fs::current_path(ec).string();
+    std::string listFolder = cl.listFolder;
+    // Started with no game where there is none (a desktop entry starts in the home folder):
+    // the games of ~/Games, or of this folder when there is no such folder.
+    if (listFolder.empty() && cl.gameFolder.empty() && !cl.headless &&
+        !HoldsGame(IncludeTrailingSeparator(currentFolder))) {
+        const std::string home = GetEnvironment("HOME");
+        listFolder = !home.empty() && fs::is_directory(home + "/Games", ec) ? home + "/Games"
+                                                                            : currentFolder;
     }
     env.runtimePackageFolder = IncludeTrailingSeparator(
         FirstSet(cl.runtimePackage.value_or(""), "ZANPLAY_RTP", env.settings.runtimePackagePath));
@@ -128,6 +129,52 @@ int Main(const std::vector<std::string>& args) {
     } catch (const EPlatformError& e) {
         std::cerr << "zanplay: " << e.what() << '\n';
         return 1;
+    }
+
+    std::string archiveFault;
+    if (!listFolder.empty()) {
+        if (!fs::is_directory(listFolder, ec)) {
+            platform->ShowMessage("zanplay", "--list: no folder " + listFolder);
+            return 1;
+        }
+        std::vector<TGameListEntry> games = ListGames(listFolder, &OpenZipArchive);
+        if (games.empty()) {
+            platform->ShowMessage("zanplay", "No game in " + listFolder);
+            return 1;
+        }
+        std::optional<TGameListEntry> chosen;
+        {
+            TGameListWindow list(*platform, std::move(games), env.settings,
+                                 env.runtimePackageFolder,
+                                 cl.encoding ? cl.encoding : env.settings.encoding);
+            TRunControl control(list.draw(), headless, cl, std::move(script));
+            control.stopSignal = &gStopSignal;
+            std::signal(SIGINT, OnStopSignal);
+            std::signal(SIGTERM, OnStopSignal);
+            chosen = list.Choose();
+        }
+        if (const int signal = gStopSignal.load(); signal != 0) return 128 + signal;
+        if (!chosen) return 0;
+        // A scripted list says what it chose: its keys are the list's, not a game's.
+        if (headless) {
+            std::cout << chosen->name << '\n';
+            return 0;
+        }
+        env.gameFolder = chosen->gameFolder;
+        if (chosen->archive)
+            env.saveFolder = ArchiveSaveFolder((fs::path(listFolder) / chosen->name).string());
+    } else {
+        env.gameFolder = NormalGameFolder(cl.gameFolder, currentFolder);
+        // A game in an archive is played from it in place; its folder then lies in the archive.
+        if (const std::string archive = env.gameFolder.substr(0, env.gameFolder.size() - 1);
+            IsGameArchive(archive)) {
+            try {
+                env.gameFolder = MountGameArchive(archive, OpenZipArchive(archive));
+                env.saveFolder = ArchiveSaveFolder(archive);
+            } catch (const EArchiveError& e) {
+                archiveFault = e.what();
+            }
+        }
     }
 
     if (const std::string fault =

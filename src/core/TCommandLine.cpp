@@ -38,10 +38,6 @@ void CheckCombinations(const TCommandLine& cl) {
     }
     if (!cl.listFolder.empty()) {
         if (!cl.gameFolder.empty()) throw ECommandLineError("--list names no game to play");
-        // The list in a window of its own is still to come; saying so beats a silent fallback.
-        if (!cl.headless)
-            throw ECommandLineError(
-                "--list has no window yet: --list DIR --headless prints the games");
     }
     if (!cl.frames) return;
     for (const auto* list : {&cl.screenshots, &cl.dumpsAt}) {
@@ -156,9 +152,10 @@ std::string TCommandLine::Usage() {
            "  --rtp DIR              the runtime package folder\n"
            "  --soundfont FILE       a General MIDI soundfont for the music\n"
            "  --encoding CP          the game's code page (932, 1251 or CP1251, 1252, ...)\n"
-           "  --list DIR             with --headless: print the games in DIR (its subfolders\n"
-           "                         and zip archives that hold one), a line each: NAME, a tab,\n"
-           "                         the title\n"
+           "  --list DIR             choose a game of DIR (its subfolders and zip archives that\n"
+           "                         hold one) in a window; with --headless: print them, a line\n"
+           "                         each: NAME, a tab, the title; with --headless --input: show\n"
+           "                         the list to the scripted keys and print the chosen NAME\n"
            "  --headless             no window and no audio device; a virtual clock\n"
            "  --frames N             end with status 0 after N frame waits\n"
            "  --input FILE           headless: held keys by frame, lines 'FRAME KEY,KEY,...' or\n"

@@ -24,6 +24,8 @@ constexpr std::pair<const char*, TKey> kNames[] = {
     {"shift", TKey::Shift},
     {"ctrl", TKey::Ctrl},
     {"alt", TKey::Alt},
+    {"tab", TKey::Tab},
+    {"f11", TKey::F11},
     {"f4", TKey::F4},
     {"f5", TKey::F5},
     {"f9", TKey::F9},

@@ -77,7 +77,8 @@ void TMultiInput::Sample() {
         if (joy.button1 || joy.button3) held |= btDecision;
         if (joy.button2) held |= btCancel;
     }
-    const TKeySet keys = platform_.SampleKeys();
+    TKeySet keys = platform_.SampleKeys();
+    if (playerKeys.Any() && keys.Contains(playerKeys)) keys.Remove(playerKeys);
     // Alt turns the keyboard buttons off, so that Alt+Enter is never a decision.
     if (!keys.Has(TKey::Alt)) {
         for (int row = 0; row < kRows; ++row) {

@@ -63,6 +63,9 @@ public:
     bool joystickOff = false;
     int joystickLowX = 0, joystickHighX = 0, joystickLowY = 0, joystickHighY = 0;
     TKeyTable keyTable;
+    // Held together, these are the player's own keys (fast-forward): the game sees none of them,
+    // so that Shift+Tab is not a Shift to the game. Set before Start.
+    TKeySet playerKeys;
 
 private:
     void Calibrate();

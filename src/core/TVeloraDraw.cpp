@@ -101,6 +101,16 @@ void TVeloraDraw::Open() {
 }
 
 void TVeloraDraw::Present() {
+    // Fast-forward shows one frame in so many; the rest are run but not shown.
+    if (speed_ > 1 && frameWaits_ % speed_ != 0) {
+        presentDue_ = true;
+        return;
+    }
+    ShowBoard();
+}
+
+void TVeloraDraw::ShowBoard() {
+    presentDue_ = false;
     if (!board_) return;
     const TBoardView view = board_->View();
     platform_.Present({view.pixels, view.width, view.height, view.pitch});
@@ -130,6 +140,11 @@ void TVeloraDraw::PumpMessages() {
             terminating_ = true;
             continue;
         }
+        if (onScreenshot && screenshotKeys.Has(e.key) && e.key != TKey::Shift &&
+            e.key != TKey::Ctrl && e.key != TKey::Alt &&
+            platform_.HeldKeys().Contains(screenshotKeys)) {
+            onScreenshot();
+        }
         if (!inMain) continue;
         if ((e.key == TKey::F4 && !e.alt) || (e.key == TKey::Enter && e.alt)) {
             ToggleScreenMode();
@@ -146,9 +161,23 @@ void TVeloraDraw::RaiseReset() {
     throw EVeloraDrawReset();
 }
 
+void TVeloraDraw::FollowFastForward() {
+    const bool held = fastForwardKeys.Any() && platform_.HeldKeys().Contains(fastForwardKeys);
+    const int speed = held ? kFastForwardTimes : 1;
+    if (speed == speed_) return;
+    // The clock itself runs faster: the frame schedule, movies and everything else that keeps
+    // time keep it as before, only more of it passes.
+    speed_ = speed;
+    platform_.SetClockRate(speed_);
+    if (onSpeedChange) onSpeedChange(speed_);
+}
+
 void TVeloraDraw::WaitFrame() {
+    // A picture passed over by fast-forward is shown at the next frame that shows one.
+    if (presentDue_ && frameWaits_ % speed_ == 0) ShowBoard();
     const long number = ++frameWaits_;
     if (onFrameWait) onFrameWait(number);
+    FollowFastForward();
     bool away = false;
     std::uint64_t awayFrom = 0;
     for (;;) {

@@ -1,6 +1,6 @@
 // The display device: owns the screen board, shows it in a window or full screen, keeps the frame
-// schedule, handles the global keys (F4, Alt+Enter, F5, F12), plays movies over the picture and
-// turns a closed window into a silent abort.
+// schedule, handles the global keys (F4, Alt+Enter, F5, F12) and the player's own (fast-forward,
+// screenshot), plays movies over the picture and turns a closed window into a silent abort.
 #pragma once
 
 #include <functional>
@@ -84,6 +84,18 @@ public:
     // Called at the start of every frame wait with its number (counted from 1), and at its end.
     std::function<void(long)> onFrameWait;
     std::function<void(long)> afterFrameWait;
+    // Held, these keys run the game kFastForwardTimes as fast: every frame is run, only one
+    // present in so many reaches the screen. Empty: no fast-forward.
+    TKeySet fastForwardKeys;
+    static constexpr int kFastForwardTimes = 4;
+    // 1, or kFastForwardTimes while fast-forwarding.
+    int speed() const { return speed_; }
+    // Called when the speed changes, with the new one (audio keeps pace).
+    std::function<void(int)> onSpeedChange;
+    // Pressed together (the last one going down), these call onScreenshot.
+    TKeySet screenshotKeys;
+    std::function<void()> onScreenshot;
+
     // Asked at every message pump: true ends the run as a closed window does (a stop signal),
     // also while the game stands still behind another program.
     std::function<bool()> stopRequested;
@@ -91,6 +103,9 @@ public:
 private:
     // The movie's picture into its rectangle of the board, cut at the board's edges.
     void DrawMoviePicture();
+    // Fast-forward while its keys are held, at a frame wait's start.
+    void FollowFastForward();
+    void ShowBoard();
 
     IPlatform& platform_;
     std::unique_ptr<TVeloraBoard> board_;
@@ -100,6 +115,8 @@ private:
     bool opened_ = false;
     bool terminating_ = false;
     long frameWaits_ = 0;
+    int speed_ = 1;
+    bool presentDue_ = false;  // a present was passed over while fast-forwarding
     std::vector<TPlatformEvent> events_;
     TMovieOpener* movieOpener_ = nullptr;
     std::unique_ptr<TMovie> movie_;

@@ -55,6 +55,10 @@ public:
         const double seconds = static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
         return 25569.0 + seconds / 86400.0;
     }
+    // From now on the clock (and the sampler with it) runs this many times as fast as real time,
+    // going on from where it stands: fast-forward. A virtual clock moves only by the waits the
+    // player makes, which a rate does not change; it just keeps the rate it was given.
+    virtual void SetClockRate(int times) = 0;
     // Called by a frame wait that has nothing to do before `untilMs`: a real clock sleeps a
     // little, a virtual clock jumps forward.
     virtual void Idle(std::uint64_t untilMs) = 0;

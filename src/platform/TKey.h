@@ -71,6 +71,7 @@ enum class TKey : std::uint8_t {
     F12,
     MouseLeft,
     MouseRight,
+    Tab,
     Count
 };
 
@@ -83,6 +84,9 @@ public:
     void Set(TKey key, bool down = true) { bits_.set(static_cast<std::size_t>(key), down); }
     void Clear() { bits_.reset(); }
     bool Any() const { return bits_.any(); }
+    // Every key of `keys` is in this set.
+    bool Contains(const TKeySet& keys) const { return (bits_ & keys.bits_) == keys.bits_; }
+    void Remove(const TKeySet& keys) { bits_ &= ~keys.bits_; }
     TKeySet& operator|=(const TKeySet& other) {
         bits_ |= other.bits_;
         return *this;

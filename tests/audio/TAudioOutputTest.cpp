@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -95,6 +97,25 @@ TEST(TNullAudioOutputTest, UnheardFramesAreSkippedInTheBlocksOfARender) {
     EXPECT_EQ(blocksOf(false, true), rendered);
 }
 
+// Fast-forward: the same virtual time moves the source on so many times as far, and all of it is
+// written, so that a file keeps the game's pace.
+TEST(TNullAudioOutputTest, ASpeedMovesTheSourceOnSoManyTimesAsFar) {
+    const struct {
+        int speed;
+        std::size_t frames;  // for 250 ms at 48 kHz
+    } cases[] = {{1, 12000}, {4, 48000}, {0, 12000}, {-3, 12000}};
+    for (const auto& c : cases) {
+        TNullAudioOutput out(48000);
+        out.SetCapture(true);
+        TSteadySource source;
+        out.Start(source);
+        out.SetSpeed(c.speed);
+        out.Advance(250);
+        EXPECT_EQ(source.rendered, c.frames) << c.speed;
+        EXPECT_EQ(out.Captured().size(), 2 * c.frames) << c.speed;
+    }
+}
+
 TEST(TNullAudioOutputTest, WritesTheMixToAWavFile) {
     auto path = (test::TestFolder() / "out.wav").string();
     {
@@ -121,6 +142,31 @@ TEST(TNullAudioOutputTest, WritesTheMixToAWavFile) {
 class TSdlAudioOutputTest : public testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Drivers, TSdlAudioOutputTest, testing::Values("dummy", "no-device"));
+
+// At four times the speed each stretch heard is followed by three that pass unheard.
+TEST_P(TSdlAudioOutputTest, AtASpeedTheStretchesBetweenThoseHeardAreSkipped) {
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    struct TCountingSource : TAudioSource {
+        void Render(float* stereo, std::size_t frames) override {
+            std::fill_n(stereo, 2 * frames, 0.0f);
+            rendered += frames;
+        }
+        void Skip(std::size_t frames) override { skipped += frames; }
+        std::atomic<std::size_t> rendered{0};
+        std::atomic<std::size_t> skipped{0};
+    } source;
+    std::unique_ptr<TAudioOutput> out = CreateSdlAudioOutput(48000);
+    out->SetSpeed(4);
+    out->Start(source);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (source.rendered < 4096 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    out->Stop();
+    EXPECT_GE(source.rendered.load(), 4096u);
+    EXPECT_EQ(source.skipped.load(), 3 * source.rendered.load());
+    unsetenv("SDL_AUDIODRIVER");
+}
 
 TEST_P(TSdlAudioOutputTest, MusicRunsOnTheAudioThread) {
     setenv("SDL_AUDIODRIVER", GetParam(), 1);

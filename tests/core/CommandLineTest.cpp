@@ -57,6 +57,7 @@ TEST(CommandLine, AnArchiveNamedAloneIsTheGame) {
         EXPECT_EQ(cl.testPlay(), c.testPlay);
     }
     EXPECT_EQ(TCommandLine::Parse({"--list", "games", "--headless"}).listFolder, "games");
+    EXPECT_EQ(TCommandLine::Parse({"--list", "games"}).listFolder, "games");
 }
 
 TEST(CommandLine, Options) {
@@ -89,8 +90,7 @@ TEST(CommandLine, Refusals) {
         {"--bogus"},
         {"a", "b", "c", "d", "e"},
         {"One.zip", "Two.zip"},
-        // the games of a folder: printed, and instead of one game
-        {"--list", "games"},
+        // the games of a folder: instead of one game
         {"--list", "games", "--headless", "Quest.zip"},
         {"--list", "games", "--headless", "--game", "g"},
         {"--game", "g", "Two.zip"},
@@ -181,6 +181,60 @@ TEST(UserSettings, SkipMoviesIsOnUnlessSetToZero) {
     EXPECT_TRUE(load(""));
     EXPECT_TRUE(load("SkipMovies=1\n"));
     EXPECT_FALSE(load("SkipMovies=0\n"));
+    std::filesystem::remove(path);
+}
+
+TEST(UserSettings, KeyCombinationsByName) {
+    const auto keys = [](std::initializer_list<TKey> list) {
+        TKeySet set;
+        for (TKey key : list) set.Set(key);
+        return std::optional<TKeySet>(set);
+    };
+    const struct {
+        const char* text;
+        std::optional<TKeySet> keys;
+    } cases[] = {
+        {"Shift+Tab", keys({TKey::Shift, TKey::Tab})},
+        {"f11", keys({TKey::F11})},
+        {"ctrl+ALT+z", keys({TKey::Ctrl, TKey::Alt, TKey::Z})},
+        {"F1", keys({TKey::F1})},
+        {"F12", keys({TKey::F12})},
+        {"None", keys({})},
+        {"F13", std::nullopt},
+        {"F0", std::nullopt},
+        {"F1x", std::nullopt},
+        {"Shift+", std::nullopt},
+        {"Tab+Banana", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TUserSettings::ParseKeys(c.text), c.keys) << c.text;
+}
+
+TEST(UserSettings, FastForwardIsShiftTabAndScreenshotF11UnlessSet) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zan-keys-" + std::to_string(::getpid()));
+    const auto load = [&](const std::string& text) {
+        std::ofstream(path) << "[zanplay]\n" << text;
+        return TUserSettings::Load(path.string());
+    };
+    TKeySet shiftTab, f11, f10, none;
+    shiftTab.Set(TKey::Shift);
+    shiftTab.Set(TKey::Tab);
+    f11.Set(TKey::F11);
+    f10.Set(TKey::F10);
+    EXPECT_EQ(load("").fastForwardKeys, shiftTab);
+    EXPECT_EQ(load("").screenshotKeys, f11);
+    EXPECT_EQ(load("FastForwardKey=None\nScreenshotKey=F10\n").fastForwardKeys, none);
+    EXPECT_EQ(load("FastForwardKey=None\nScreenshotKey=F10\n").screenshotKeys, f10);
+    try {
+        load("ScreenshotKey=PrintScreen\n");
+        ADD_FAILURE();
+    } catch (const ESettingsError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("unknown key \"PrintScreen\" for ScreenshotKey"), std::string::npos)
+            << message;
+    }
     std::filesystem::remove(path);
 }
 

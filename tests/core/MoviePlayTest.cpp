@@ -166,6 +166,7 @@ public:
     std::uint64_t NowMs() override { return inner.NowMs(); }
     void SleepMs(std::uint32_t ms) override { inner.SleepMs(ms); }
     void Idle(std::uint64_t untilMs) override { inner.Idle(untilMs); }
+    void SetClockRate(int times) override { inner.SetClockRate(times); }
     void StartSampler(std::uint32_t periodMs, std::function<void()> sample) override {
         inner.StartSampler(periodMs, std::move(sample));
     }

@@ -84,6 +84,25 @@ TEST_F(MultiInputTest, AltDisablesKeyboardButtonsButNotShiftAndCtrl) {
     EXPECT_EQ(input.pressedButtons, btDecision);
 }
 
+// The player's own keys, held together, are none of the game's; one of them alone still is.
+TEST_F(MultiInputTest, ThePlayersOwnKeysHeldTogetherAreNotTheGames) {
+    input.playerKeys = Keys({TKey::Shift, TKey::Tab});
+    const struct {
+        std::initializer_list<TKey> keys;
+        std::uint16_t held;
+    } cases[] = {
+        {{TKey::Shift, TKey::Tab}, 0},
+        {{TKey::Shift, TKey::Tab, TKey::Down}, btDown},
+        {{TKey::Shift}, btShift},
+        {{TKey::Shift, TKey::Ctrl}, btShift | btCtrl},
+        {{TKey::Tab, TKey::Enter}, btDecision},
+    };
+    for (const auto& c : cases) {
+        Frame(c.keys);
+        EXPECT_EQ(input.heldButtons, c.held);
+    }
+}
+
 TEST_F(MultiInputTest, PressAndReleaseBetweenPollsIsPressedNotHeld) {
     platform.SetHeldKeys(Keys({TKey::Z}));
     input.Sample();

@@ -26,6 +26,9 @@ public:
     // When it returns, Render is not running and will not be called until the next Start.
     virtual void Stop() = 0;
     virtual bool Running() const = 0;
+    // The game runs this many times as fast (fast-forward): the source moves on as much faster,
+    // and what is heard is every so-many-th stretch of it.
+    virtual void SetSpeed(int times) = 0;
 };
 
 }  // namespace zan

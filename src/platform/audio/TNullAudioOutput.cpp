@@ -16,7 +16,7 @@ TNullAudioOutput::TNullAudioOutput(int sampleRate)
 
 void TNullAudioOutput::Advance(double milliseconds) {
     if (!(milliseconds > 0)) return;
-    pendingFrames_ += milliseconds * sampleRate_ / 1000.0;
+    pendingFrames_ += milliseconds * speed_ * sampleRate_ / 1000.0;
     double whole = std::floor(pendingFrames_);
     pendingFrames_ -= whole;
     AdvanceFrames(static_cast<std::size_t>(whole));

@@ -19,6 +19,8 @@ public:
     void Start(TAudioSource& source) override { source_ = &source; }
     void Stop() override { source_ = nullptr; }
     bool Running() const override { return source_ != nullptr; }
+    // Virtual time then moves the source on that many times as far.
+    void SetSpeed(int times) override { speed_ = times < 1 ? 1 : times; }
 
     // Mixes exactly the frames that fall into the next milliseconds of virtual time (fractions
     // carry over, so 60 calls of 1000/60 ms make one second). Stopped: time passes in silence.
@@ -39,6 +41,7 @@ private:
     int sampleRate_;
     TAudioSource* source_ = nullptr;
     double pendingFrames_ = 0;
+    int speed_ = 1;
     std::vector<float> buffer_;
     std::unique_ptr<TWavFileWriter> file_;
     bool capture_ = false;

@@ -35,6 +35,7 @@ public:
 
     int SampleRate() const override { return sampleRate_; }
     bool Running() const override { return source_ != nullptr; }
+    void SetSpeed(int times) override { speed_ = times < 1 ? 1 : times; }
 
     void Start(TAudioSource& source) override {
         Stop();
@@ -79,8 +80,15 @@ public:
 private:
     static void Callback(void* user, Uint8* stream, int len) {
         auto* self = static_cast<TSdlAudioOutput*>(user);
-        self->source_->Render(reinterpret_cast<float*>(stream),
-                              static_cast<std::size_t>(len) / (2 * sizeof(float)));
+        self->Pull(reinterpret_cast<float*>(stream),
+                   static_cast<std::size_t>(len) / (2 * sizeof(float)));
+    }
+
+    // One stretch is heard; at a higher speed the ones after it pass unheard, so that music and
+    // sounds keep pace with the game.
+    void Pull(float* stereo, std::size_t frames) {
+        source_->Render(stereo, frames);
+        for (int i = speed_.load(); i > 1; --i) source_->Skip(frames);
     }
 
     // Without a device, mix into nothing at the pace of the wall clock.
@@ -97,7 +105,7 @@ private:
                     sampleRate_ / 1000000;
                 while (done < due && !clockStop_) {
                     long long n = std::min<long long>(due - done, kDeviceFrames);
-                    source_->Render(scratch.data(), static_cast<std::size_t>(n));
+                    Pull(scratch.data(), static_cast<std::size_t>(n));
                     done += n;
                 }
             }
@@ -111,6 +119,7 @@ private:
     TAudioSource* source_ = nullptr;
     std::thread clock_;
     std::atomic<bool> clockStop_{false};
+    std::atomic<int> speed_{1};
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ public:
     double LocalDateTime() override { return kStartDate + static_cast<double>(now_) / 86400000.0; }
     void SleepMs(std::uint32_t) override {}
     void Idle(std::uint64_t untilMs) override;
+    void SetClockRate(int times) override { clockRate_ = times; }
+    int clockRate() const { return clockRate_; }
 
     void StartSampler(std::uint32_t periodMs, std::function<void()> sample) override;
     void StopSampler() override { sample_ = nullptr; }
@@ -44,6 +46,7 @@ public:
 
 private:
     std::uint64_t now_ = 0;
+    int clockRate_ = 1;
     std::uint32_t samplePeriod_ = 10;
     std::uint64_t nextSample_ = 10;
     std::function<void()> sample_;

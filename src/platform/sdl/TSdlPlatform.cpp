@@ -54,6 +54,8 @@ TKey KeyFromScancode(SDL_Scancode code) {
             return TKey::Escape;
         case SDL_SCANCODE_INSERT:
             return TKey::Insert;
+        case SDL_SCANCODE_TAB:
+            return TKey::Tab;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT:
             return TKey::Shift;
@@ -101,7 +103,7 @@ public:
         RefuseInvisibleDriver();
         // A missing joystick subsystem only means no joystick.
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
-        start_ = std::chrono::steady_clock::now();
+        rateFrom_ = std::chrono::steady_clock::now();
         OpenFirstController();
     }
 
@@ -116,9 +118,17 @@ public:
     }
 
     std::uint64_t NowMs() override {
-        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::steady_clock::now() - start_)
-                                              .count());
+        const auto real = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - rateFrom_)
+                              .count();
+        return rateFromMs_ + static_cast<std::uint64_t>(real) *
+                                 static_cast<std::uint64_t>(clockRate_.load()) / 1000;
+    }
+    void SetClockRate(int times) override {
+        const std::uint64_t now = NowMs();
+        rateFrom_ = std::chrono::steady_clock::now();
+        rateFromMs_ = now;
+        clockRate_ = times < 1 ? 1 : times;
     }
     void SleepMs(std::uint32_t ms) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -133,7 +143,8 @@ public:
         sampler_ = std::thread([this, periodMs, sample = std::move(sample)] {
             auto next = std::chrono::steady_clock::now();
             while (samplerRunning_) {
-                next += std::chrono::milliseconds(periodMs);
+                // Its period is on the player's clock, which fast-forward makes faster.
+                next += std::chrono::microseconds(periodMs * 1000 / clockRate_.load());
                 std::this_thread::sleep_until(next);
                 sample();
             }
@@ -376,7 +387,10 @@ private:
         joyPresent_ = controller_ != nullptr || joystick_ != nullptr;
     }
 
-    std::chrono::steady_clock::time_point start_;
+    // The clock: rateFromMs_ at rateFrom_, then clockRate_ times real time.
+    std::chrono::steady_clock::time_point rateFrom_;
+    std::uint64_t rateFromMs_ = 0;
+    std::atomic<int> clockRate_{1};
     std::string caption_ = "Untitled";
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
