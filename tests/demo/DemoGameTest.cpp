@@ -39,7 +39,8 @@ struct TDemo {
         mapTree.LoadFromFile((game / "ZAN_RT.lmt").string());
         for (int i = 0; i < mapTree.Count(); ++i) {
             const int id = mapTree.ItemAt(i)->id;
-            if (id == 0) continue;
+            // An area is a part of its parent map, with no map unit of its own.
+            if (id == 0 || mapTree.ItemAt(i)->entryType == 2) continue;
             auto map = std::make_unique<TLcfMap>();
             map->LoadFromFile((game / TLcfBaseMapUnit::FileNameOf(id)).string());
             maps[id] = std::move(map);
@@ -227,6 +228,44 @@ TEST(DemoGame, TroopsFitTheTerrains) {
     const TLcfMonGroupItem& boss = *db.troops.ItemAt(db.troops.Count() - 1);
     for (int t = 0; t < db.terrains.Count(); ++t)
         EXPECT_EQ(boss.TerrainAllowed(db.terrains.ItemAt(t)->id), 0);
+}
+
+// A place with encounters (a map, or an area of one) has walkable cells whose terrain counts
+// steps toward a battle and lets every troop it lists appear; a map's walkable cells outside
+// its areas that count no steps are its safe path.
+TEST(DemoGame, EncountersHaveGroundToHappenOn) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    int places = 0;
+    for (int i = 0; i < demo.mapTree.Count(); ++i) {
+        const TLcfMapTreeItem& entry = *demo.mapTree.ItemAt(i);
+        if (entry.encounters.Count() == 0) continue;
+        SCOPED_TRACE(entry.name);
+        ++places;
+        const bool area = entry.entryType == 2;
+        const int mapId = area ? entry.parentId : entry.id;
+        ASSERT_EQ(demo.maps.count(mapId), 1u);
+        const TLcfMap& map = *demo.maps.at(mapId);
+        EXPECT_GT(demo.mapTree.ById(mapId).encounterSteps, 0);
+        const TLcfChipSetItem& chipset = demo.Chipset(map);
+        std::set<int> terrains;
+        for (int y = 0; y < map.height; ++y) {
+            for (int x = 0; x < map.width; ++x) {
+                if (area && !entry.AreaContains(x, y)) continue;
+                if (!demo.Walkable(mapId, x, y)) continue;
+                const int terrain = chipset.TerrainOf(map.lowerLayer.CellAt(x, y));
+                if (db.terrains.ById(terrain).encounterRate > 0) terrains.insert(terrain);
+            }
+        }
+        ASSERT_FALSE(terrains.empty());
+        for (int e = 0; e < entry.encounters.Count(); ++e) {
+            const TLcfMonGroupItem& troop = db.troops.ById(entry.encounters.ItemAt(e)->troopId);
+            EXPECT_TRUE(std::any_of(terrains.begin(), terrains.end(), [&](int t) {
+                return troop.TerrainAllowed(t) != 0;
+            })) << troop.name;
+        }
+    }
+    EXPECT_GE(places, 2);
 }
 
 // Every cell of every battle animation lies on its sheet of 96 by 96 squares, five a row.
