@@ -268,6 +268,39 @@ TEST(DemoGame, EncountersHaveGroundToHappenOn) {
     EXPECT_GE(places, 2);
 }
 
+// The boss troop speaks on a turn, and at half its life a page turns on the switch that the
+// monster's transform pattern waits for; the second chance is a page of its own.
+TEST(DemoGame, TheBossSwellsAtHalfItsLife) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    const TLcfMonGroupItem& boss = *db.troops.ItemAt(db.troops.Count() - 1);
+    bool turnPage = false;
+    std::set<int> switchesTurnedOn;
+    for (int p = 0; p < boss.battlePages.Count(); ++p) {
+        const TLcfBattleEventPageItem& page = *boss.battlePages.ItemAt(p);
+        if (page.condition.flags == 8) turnPage = true;
+        if (page.condition.flags != 32) continue;
+        EXPECT_EQ(page.condition.monsterHpMax, 50);
+        for (const TLcfEventScriptLine& line : page.script.lines) {
+            if (line.code == 10210 && line.ParamAt(3) == 0)
+                switchesTurnedOn.insert(line.ParamAt(1));
+        }
+    }
+    EXPECT_TRUE(turnPage);
+    const TLcfMonsterItem& shade = db.monsters.ById(boss.members.ItemAt(0)->monsterId);
+    bool transforms = false;
+    for (int a = 0; a < shade.actions.Count(); ++a) {
+        const TLcfMonsterActItem& action = *shade.actions.ItemAt(a);
+        if (action.actionKind != 2) continue;
+        transforms = true;
+        EXPECT_EQ(action.conditionType, 1);
+        EXPECT_EQ(switchesTurnedOn.count(action.conditionSwitchId), 1u);
+        EXPECT_NE(db.monsters.FindById(action.transformInto), nullptr);
+        EXPECT_NE(action.transformInto, shade.id);
+    }
+    EXPECT_TRUE(transforms);
+}
+
 // Every cell of every battle animation lies on its sheet of 96 by 96 squares, five a row.
 TEST(DemoGame, AnimationCellsLieOnTheirSheet) {
     const TDemo demo(ZAN_DEMO_GAME);
@@ -381,7 +414,33 @@ protected:
                     EXPECT_TRUE(HasFile(demo.folder, "Sound", line.text, ".wav"));
                     break;
                 case 11510:
+                case 10660:
                     EXPECT_TRUE(HasFile(demo.folder, "Music", line.text, ".mid"));
+                    break;
+                case 10330:
+                case 10740:
+                    EXPECT_NE(db.actors.FindById(line.ParamAt(line.code == 10330 ? 2 : 0)),
+                              nullptr);
+                    break;
+                case 10710:
+                    EXPECT_NE(db.troops.FindById(line.ParamAt(1)), nullptr);
+                    if (line.ParamAt(2) == 1) {
+                        EXPECT_TRUE(HasFile(demo.folder, "Backdrop", line.text, ".png"));
+                    }
+                    break;
+                case 10720:
+                    EXPECT_GT(line.params.size(), 4u);
+                    for (size_t g = 4; g < line.params.size(); ++g)
+                        EXPECT_NE(db.items.FindById(line.params[g]), nullptr);
+                    break;
+                case 11110:
+                    EXPECT_TRUE(HasFile(demo.folder, "Picture", line.text, ".png"));
+                    break;
+                case 11560:
+                    EXPECT_TRUE(HasFile(demo.folder, "Movie", line.text, ".avi"));
+                    break;
+                case 13260:
+                    EXPECT_NE(db.battleAnimations.FindById(line.ParamAt(0)), nullptr);
                     break;
                 case 10810:
                     EXPECT_TRUE(demo.Walkable(line.ParamAt(0), line.ParamAt(1), line.ParamAt(2)));
@@ -423,6 +482,15 @@ TEST_F(DemoScripts, EveryPageAndCommonEventChecksOut) {
     const TLcfDataBase& db = demo.dataBase;
     for (int i = 0; i < db.commonEvents.Count(); ++i)
         CheckList(db.commonEvents.ItemAt(i)->script, "common event " + std::to_string(i + 1));
+    for (int t = 0; t < db.troops.Count(); ++t) {
+        const TLcfMonGroupItem& troop = *db.troops.ItemAt(t);
+        for (int p = 0; p < troop.battlePages.Count(); ++p) {
+            const TLcfBattleEventPageItem& page = *troop.battlePages.ItemAt(p);
+            // A page with no condition never starts: the reset page of a troop without events.
+            if (page.condition.flags == 0) continue;
+            CheckList(page.script, troop.name + " page " + std::to_string(page.id));
+        }
+    }
     for (const auto& [mapId, map] : demo.maps) {
         for (int e = 0; e < map->events.Count(); ++e) {
             const TLcfEventItem& event = *map->events.ItemAt(e);
