@@ -1,6 +1,9 @@
 # Turns route.txt into an input script for zanplay --input, and lists the frame of every
 # checkpoint and screenshot mark. Variables: ROUTE (route.txt), KEYS (the script to write),
-# MARKS (the list to write: "checkpoint NAME FRAME" and "screenshot NAME FRAME" lines).
+# MARKS (the list to write: "checkpoint NAME FRAME" and "screenshot NAME FRAME" lines), VARIANT
+# (optional, default "main": a line "[NAME] STEP" is a step of variant NAME only; another
+# variant keeps the checkpoints of the shared steps but not their screenshots, and "end" ends
+# its route).
 # Timings: walking at speed 4 takes 8 frames a cell; a held key is let go half a cell early so
 # that no further step starts; every action ends with a short settling wait.
 set(CELL 8)
@@ -16,8 +19,25 @@ foreach(line IN LISTS lines)
   if(line STREQUAL "" OR line MATCHES "^#")
     continue()
   endif()
+  if(NOT VARIANT)
+    set(VARIANT main)
+  endif()
+  set(shared ON)
+  if(line MATCHES "^\\[([a-z]+)\\] +(.*)$")
+    if(NOT CMAKE_MATCH_1 STREQUAL VARIANT)
+      continue()
+    endif()
+    set(line "${CMAKE_MATCH_2}")
+    set(shared OFF)
+  endif()
   string(REPLACE " " ";" words "${line}")
   list(GET words 0 what)
+  if(what STREQUAL "screenshot" AND shared AND NOT VARIANT STREQUAL "main")
+    continue()
+  endif()
+  if(what STREQUAL "end")
+    break()
+  endif()
   list(LENGTH words count)
   if(what STREQUAL "wait" AND count EQUAL 2)
     list(GET words 1 n)
