@@ -527,7 +527,7 @@ TEST(HeavyField, OneBigWrappingMapWithEveryAutotileKind) {
     EXPECT_EQ(map.width, 100);
     EXPECT_EQ(map.height, 100);
     EXPECT_EQ(map.scrollType, 3);
-    EXPECT_EQ(map.events.Count(), 200);
+    EXPECT_EQ(map.events.Count(), 201);
     EXPECT_TRUE(map.panoramaEnabled);
     EXPECT_TRUE(HasFile(heavy.folder, "Panorama", map.panoramaName, ".png"));
     std::set<int> kinds;  // water 0-2, animated 3-5, terrain 6-17, plain 18
@@ -544,6 +544,32 @@ TEST(HeavyField, OneBigWrappingMapWithEveryAutotileKind) {
     EXPECT_EQ(kinds.size(), 19u);
     const TLcfMapStartPosition& start = heavy.mapTree.start;
     EXPECT_TRUE(heavy.Walkable(start.partyMapId, start.partyX, start.partyY));
+}
+
+// The heavy map's last event, its pageant, shows all 20 pictures turning and starts the rain,
+// then keeps moving every picture.
+TEST(HeavyField, ThePageantFillsEveryPictureSlotAndRains) {
+    const TDemo heavy(ZAN_DEMO_HEAVY);
+    const TLcfEventItem& pageant = *heavy.maps.at(1)->events.ItemAt(200);
+    ASSERT_EQ(pageant.pages.Count(), 2);
+    std::set<int> shown, moved;
+    bool rain = false;
+    for (const TLcfEventScriptLine& line : pageant.pages.ItemAt(0)->script.lines) {
+        if (line.code == 11110) {
+            shown.insert(line.ParamAt(0));
+            EXPECT_EQ(line.ParamAt(12), 1);  // turning
+            EXPECT_GT(line.ParamAt(13), 0);
+            EXPECT_TRUE(HasFile(heavy.folder, "Picture", line.text, ".png"));
+        }
+        if (line.code == 11070) rain = line.ParamAt(0) == 1 && line.ParamAt(1) > 0;
+    }
+    const TLcfEventPageItem& mover = *pageant.pages.ItemAt(1);
+    EXPECT_EQ(mover.trigger, 4);
+    for (const TLcfEventScriptLine& line : mover.script.lines)
+        if (line.code == 11120) moved.insert(line.ParamAt(0));
+    EXPECT_EQ(shown.size(), 20u);
+    EXPECT_EQ(moved, shown);
+    EXPECT_TRUE(rain);
 }
 
 }  // namespace
