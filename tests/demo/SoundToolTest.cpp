@@ -1,10 +1,15 @@
-// The sound tool: tune sources become MIDI the player's reader accepts, sounds become waves.
+// The sound tool: tune sources become MIDI the player's reader accepts, sounds become waves
+// that are heard and not clipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "TSoundEffect.h"
 #include "TTune.h"
@@ -102,6 +107,53 @@ TEST(DemoTunes, EveryTuneReadsAndTheWaitingOnesAreShort) {
         ++tunes;
     }
     EXPECT_GE(tunes, 8);
+}
+
+// The 16-bit samples of a PCM wave file's data chunk (empty when the file is not one).
+std::vector<std::int16_t> WaveSamples(const std::string& bytes) {
+    std::vector<std::int16_t> samples;
+    auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return samples;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint32_t size = u32(at + 4);
+        if (bytes.compare(at, 4, "data") == 0) {
+            const std::size_t end = std::min<std::size_t>(bytes.size(), at + 8 + size);
+            for (std::size_t i = at + 8; i + 1 < end; i += 2) {
+                samples.push_back(
+                    static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                              static_cast<unsigned char>(bytes[i + 1]) << 8));
+            }
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+// Every sound of the demo is heard (its peak is a tenth of full scale at least) and none is
+// clipped (no sample at full scale).
+TEST(DemoSounds, EverySoundIsHeardAndNoneIsClipped) {
+    const std::filesystem::path folder = std::filesystem::path(ZAN_DEMO_GAME) / "Sound";
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::int16_t> samples =
+            WaveSamples(std::string((std::istreambuf_iterator<char>(in)), {}));
+        ASSERT_FALSE(samples.empty());
+        int peak = 0;
+        for (const std::int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GE(peak, 3277);
+        EXPECT_LT(peak, 32767);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 16);
 }
 
 }  // namespace
