@@ -22,6 +22,9 @@
 #include "field/TLcfgMap.h"
 #include "field/TLcfgParty.h"
 #include "scenes/TLcfFieldScene.h"
+#include "state/TLcfgPicture.h"
+#include "state/TLcfgSaveData.h"
+#include "state/TLcfgScreen.h"
 #include "state/TLcfgSystem.h"
 
 namespace zan {
@@ -60,6 +63,25 @@ struct TFieldRig {
         game.game().board().LogWorkTo(nullptr);
         return work;
     }
+    // Where the pictures are and how far they have turned, summed: it changes as they move.
+    double PicturesPlace() {
+        const TLcfgPicture& pictures = game.game().state().pictures;
+        double sum = 0;
+        for (int32_t n = 1; n <= TLcfgPicture::kSlots; ++n) {
+            const TLcfgPictureItem* p = pictures.Slot(n);
+            if (p && p->Shown()) sum += n * (p->x * 7 + p->y * 3 + p->angle);
+        }
+        return sum;
+    }
+    int ShownPictures() {
+        const TLcfgPicture& pictures = game.game().state().pictures;
+        int n = 0;
+        for (int32_t i = 1; i <= TLcfgPicture::kSlots; ++i) {
+            const TLcfgPictureItem* p = pictures.Slot(i);
+            n += p && p->Shown();
+        }
+        return n;
+    }
     int OnScreenCharacters() {
         TLcfgMap& map = game.game().state().map;
         int n = 0;
@@ -70,26 +92,34 @@ struct TFieldRig {
     TLcfFieldScene field{game.game()};
 };
 
-// The heavy game, checked: a field frame on anything smaller measures nothing.
+// The heavy game, checked: a field frame on anything smaller measures nothing. Its pageant
+// (event 201) shows the 20 pictures and starts the rain on the first update.
 TFieldRig* HeavyRig(benchmark::State&) {
     static std::unique_ptr<TFieldRig> rig;
-    if (!rig) rig = std::make_unique<TFieldRig>(ZAN_HEAVY_GAME);
+    if (!rig) {
+        rig = std::make_unique<TFieldRig>(ZAN_HEAVY_GAME);
+        for (int f = 0; f < 2; ++f) rig->Frame();
+    }
     TLcfgSaveData& save = rig->game.game().state();
-    Require(save.map.Width() == 100 && save.map.Height() == 100 && save.map.events.Count() == 200 &&
+    Require(save.map.Width() == 100 && save.map.Height() == 100 && save.map.events.Count() == 201 &&
                 save.map.UsesPanorama(),
             "the heavy map is missing or not what it should be");
+    Require(rig->ShownPictures() == TLcfgPicture::kSlots && save.screen.weather == wkRain,
+            "the heavy map shows no pictures or no rain");
     return rig.get();
 }
 
 // The drawing must have written a screen's worth at least, and the world must have moved (in
 // 64 frames or more: a step takes several frames).
-void RequireWork(TFieldRig& rig, const benchmark::State& state, int64_t cellsBefore, bool updated) {
+void RequireWork(TFieldRig& rig, const benchmark::State& state, int64_t cellsBefore, bool updated,
+                 double picturesBefore = 0) {
     const TBoardWork work = rig.DrawnWork();
     int64_t pixels = work.filledPixels;
     for (const TRect& r : work.blits) pixels += static_cast<int64_t>(r.Width()) * r.Height();
     Require(work.blits.size() > 300 && pixels >= 320 * 240, "the frame drew nothing like a field");
     if (updated && state.iterations() >= 64) {
         Require(rig.Cells() != cellsBefore, "no character moved in the updates");
+        Require(rig.PicturesPlace() != picturesBefore, "no picture moved in the updates");
     }
 }
 
@@ -97,6 +127,7 @@ void BM_FieldFrameHeavy(benchmark::State& state) {
     TFieldRig* rig = HeavyRig(state);
     if (!rig) return;
     const int64_t cells = rig->Cells();
+    const double pictures = rig->PicturesPlace();
     for (auto _ : state) {
         rig->Frame();
         benchmark::DoNotOptimize(rig->game.game().board().Pixels());
@@ -112,7 +143,7 @@ void BM_FieldFrameHeavy(benchmark::State& state) {
     state.counters["on_screen_characters"] = static_cast<double>(onScreen) / kCountedFrames;
     state.counters["frames_per_s"] =
         benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
-    RequireWork(*rig, state, cells, true);
+    RequireWork(*rig, state, cells, true, pictures);
 }
 BENCHMARK(BM_FieldFrameHeavy)->Unit(benchmark::kMicrosecond);
 
@@ -129,15 +160,15 @@ void BM_FieldUpdateHeavy(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldUpdateHeavy)->Unit(benchmark::kMicrosecond);
 
-// The world's update alone with the heavy map's events copied up to the given count, spread
+// The world's update alone with the heavy map's wanderers copied up to the given count, spread
 // over the map (copy i on its own cell of the 10,000): how the update grows with the number of
-// wandering events.
+// wandering events. The pageant, the map's last event, stays as it is.
 void BM_FieldUpdateWandering(benchmark::State& state) {
     const int32_t count = static_cast<int32_t>(state.range(0));
     TFieldRig rig(ZAN_HEAVY_GAME);
     TGameContext& g = rig.game.game();
     TLcfEvent& units = g.map().events;
-    const int32_t base = units.Count();
+    const int32_t base = units.Count() - 1;
     if (base != 200 || count < base) {
         state.SkipWithError("the heavy map is missing or not what it should be");
         return;
@@ -151,7 +182,7 @@ void BM_FieldUpdateWandering(benchmark::State& state) {
         copy.y = (i / 100 + i * 61) % 100;
         g.state().map.events.Add(id);
     }
-    if (g.state().map.events.Count() != count) {
+    if (g.state().map.events.Count() != count + 1) {
         state.SkipWithError("the events were not added");
         return;
     }
@@ -226,9 +257,18 @@ void BM_OpaqueReference(benchmark::State& state) {
 }
 BENCHMARK(BM_OpaqueReference)->Unit(benchmark::kMicrosecond);
 
+// The town as it plays once the hero is named (switch 9): the name entry that the start asks
+// for is another scene.
+constexpr int32_t kDemoHeroNamed = 9;
+
 void BM_FieldFrameDemo(benchmark::State& state) {
     static TFieldRig rig(ZAN_DEMO_GAME);
-    Require(rig.game.game().state().map.Width() > 0, "the demo game has no map");
+    TLcfgSaveData& save = rig.game.game().state();
+    Require(save.map.Width() > 0, "the demo game has no map");
+    if (!save.system.Switch(kDemoHeroNamed)) {
+        save.system.SetSwitch(kDemoHeroNamed, 1);
+        save.map.RefreshPages();
+    }
     for (auto _ : state) {
         rig.Frame();
         benchmark::DoNotOptimize(rig.game.game().board().Pixels());

@@ -39,7 +39,8 @@ struct TDemo {
         mapTree.LoadFromFile((game / "ZAN_RT.lmt").string());
         for (int i = 0; i < mapTree.Count(); ++i) {
             const int id = mapTree.ItemAt(i)->id;
-            if (id == 0) continue;
+            // An area is a part of its parent map, with no map unit of its own.
+            if (id == 0 || mapTree.ItemAt(i)->entryType == 2) continue;
             auto map = std::make_unique<TLcfMap>();
             map->LoadFromFile((game / TLcfBaseMapUnit::FileNameOf(id)).string());
             maps[id] = std::move(map);
@@ -229,6 +230,77 @@ TEST(DemoGame, TroopsFitTheTerrains) {
         EXPECT_EQ(boss.TerrainAllowed(db.terrains.ItemAt(t)->id), 0);
 }
 
+// A place with encounters (a map, or an area of one) has walkable cells whose terrain counts
+// steps toward a battle and lets every troop it lists appear; a map's walkable cells outside
+// its areas that count no steps are its safe path.
+TEST(DemoGame, EncountersHaveGroundToHappenOn) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    int places = 0;
+    for (int i = 0; i < demo.mapTree.Count(); ++i) {
+        const TLcfMapTreeItem& entry = *demo.mapTree.ItemAt(i);
+        if (entry.encounters.Count() == 0) continue;
+        SCOPED_TRACE(entry.name);
+        ++places;
+        const bool area = entry.entryType == 2;
+        const int mapId = area ? entry.parentId : entry.id;
+        ASSERT_EQ(demo.maps.count(mapId), 1u);
+        const TLcfMap& map = *demo.maps.at(mapId);
+        EXPECT_GT(demo.mapTree.ById(mapId).encounterSteps, 0);
+        const TLcfChipSetItem& chipset = demo.Chipset(map);
+        std::set<int> terrains;
+        for (int y = 0; y < map.height; ++y) {
+            for (int x = 0; x < map.width; ++x) {
+                if (area && !entry.AreaContains(x, y)) continue;
+                if (!demo.Walkable(mapId, x, y)) continue;
+                const int terrain = chipset.TerrainOf(map.lowerLayer.CellAt(x, y));
+                if (db.terrains.ById(terrain).encounterRate > 0) terrains.insert(terrain);
+            }
+        }
+        ASSERT_FALSE(terrains.empty());
+        for (int e = 0; e < entry.encounters.Count(); ++e) {
+            const TLcfMonGroupItem& troop = db.troops.ById(entry.encounters.ItemAt(e)->troopId);
+            EXPECT_TRUE(std::any_of(terrains.begin(), terrains.end(), [&](int t) {
+                return troop.TerrainAllowed(t) != 0;
+            })) << troop.name;
+        }
+    }
+    EXPECT_GE(places, 2);
+}
+
+// The boss troop speaks on a turn, and at half its life a page turns on the switch that the
+// monster's transform pattern waits for; the second chance is a page of its own.
+TEST(DemoGame, TheBossSwellsAtHalfItsLife) {
+    const TDemo demo(ZAN_DEMO_GAME);
+    const TLcfDataBase& db = demo.dataBase;
+    const TLcfMonGroupItem& boss = *db.troops.ItemAt(db.troops.Count() - 1);
+    bool turnPage = false;
+    std::set<int> switchesTurnedOn;
+    for (int p = 0; p < boss.battlePages.Count(); ++p) {
+        const TLcfBattleEventPageItem& page = *boss.battlePages.ItemAt(p);
+        if (page.condition.flags == 8) turnPage = true;
+        if (page.condition.flags != 32) continue;
+        EXPECT_EQ(page.condition.monsterHpMax, 50);
+        for (const TLcfEventScriptLine& line : page.script.lines) {
+            if (line.code == 10210 && line.ParamAt(3) == 0)
+                switchesTurnedOn.insert(line.ParamAt(1));
+        }
+    }
+    EXPECT_TRUE(turnPage);
+    const TLcfMonsterItem& shade = db.monsters.ById(boss.members.ItemAt(0)->monsterId);
+    bool transforms = false;
+    for (int a = 0; a < shade.actions.Count(); ++a) {
+        const TLcfMonsterActItem& action = *shade.actions.ItemAt(a);
+        if (action.actionKind != 2) continue;
+        transforms = true;
+        EXPECT_EQ(action.conditionType, 1);
+        EXPECT_EQ(switchesTurnedOn.count(action.conditionSwitchId), 1u);
+        EXPECT_NE(db.monsters.FindById(action.transformInto), nullptr);
+        EXPECT_NE(action.transformInto, shade.id);
+    }
+    EXPECT_TRUE(transforms);
+}
+
 // Every cell of every battle animation lies on its sheet of 96 by 96 squares, five a row.
 TEST(DemoGame, AnimationCellsLieOnTheirSheet) {
     const TDemo demo(ZAN_DEMO_GAME);
@@ -342,7 +414,33 @@ protected:
                     EXPECT_TRUE(HasFile(demo.folder, "Sound", line.text, ".wav"));
                     break;
                 case 11510:
+                case 10660:
                     EXPECT_TRUE(HasFile(demo.folder, "Music", line.text, ".mid"));
+                    break;
+                case 10330:
+                case 10740:
+                    EXPECT_NE(db.actors.FindById(line.ParamAt(line.code == 10330 ? 2 : 0)),
+                              nullptr);
+                    break;
+                case 10710:
+                    EXPECT_NE(db.troops.FindById(line.ParamAt(1)), nullptr);
+                    if (line.ParamAt(2) == 1) {
+                        EXPECT_TRUE(HasFile(demo.folder, "Backdrop", line.text, ".png"));
+                    }
+                    break;
+                case 10720:
+                    EXPECT_GT(line.params.size(), 4u);
+                    for (size_t g = 4; g < line.params.size(); ++g)
+                        EXPECT_NE(db.items.FindById(line.params[g]), nullptr);
+                    break;
+                case 11110:
+                    EXPECT_TRUE(HasFile(demo.folder, "Picture", line.text, ".png"));
+                    break;
+                case 11560:
+                    EXPECT_TRUE(HasFile(demo.folder, "Movie", line.text, ".avi"));
+                    break;
+                case 13260:
+                    EXPECT_NE(db.battleAnimations.FindById(line.ParamAt(0)), nullptr);
                     break;
                 case 10810:
                     EXPECT_TRUE(demo.Walkable(line.ParamAt(0), line.ParamAt(1), line.ParamAt(2)));
@@ -384,6 +482,15 @@ TEST_F(DemoScripts, EveryPageAndCommonEventChecksOut) {
     const TLcfDataBase& db = demo.dataBase;
     for (int i = 0; i < db.commonEvents.Count(); ++i)
         CheckList(db.commonEvents.ItemAt(i)->script, "common event " + std::to_string(i + 1));
+    for (int t = 0; t < db.troops.Count(); ++t) {
+        const TLcfMonGroupItem& troop = *db.troops.ItemAt(t);
+        for (int p = 0; p < troop.battlePages.Count(); ++p) {
+            const TLcfBattleEventPageItem& page = *troop.battlePages.ItemAt(p);
+            // A page with no condition never starts: the reset page of a troop without events.
+            if (page.condition.flags == 0) continue;
+            CheckList(page.script, troop.name + " page " + std::to_string(page.id));
+        }
+    }
     for (const auto& [mapId, map] : demo.maps) {
         for (int e = 0; e < map->events.Count(); ++e) {
             const TLcfEventItem& event = *map->events.ItemAt(e);
@@ -420,7 +527,7 @@ TEST(HeavyField, OneBigWrappingMapWithEveryAutotileKind) {
     EXPECT_EQ(map.width, 100);
     EXPECT_EQ(map.height, 100);
     EXPECT_EQ(map.scrollType, 3);
-    EXPECT_EQ(map.events.Count(), 200);
+    EXPECT_EQ(map.events.Count(), 201);
     EXPECT_TRUE(map.panoramaEnabled);
     EXPECT_TRUE(HasFile(heavy.folder, "Panorama", map.panoramaName, ".png"));
     std::set<int> kinds;  // water 0-2, animated 3-5, terrain 6-17, plain 18
@@ -437,6 +544,32 @@ TEST(HeavyField, OneBigWrappingMapWithEveryAutotileKind) {
     EXPECT_EQ(kinds.size(), 19u);
     const TLcfMapStartPosition& start = heavy.mapTree.start;
     EXPECT_TRUE(heavy.Walkable(start.partyMapId, start.partyX, start.partyY));
+}
+
+// The heavy map's last event, its pageant, shows all 20 pictures turning and starts the rain,
+// then keeps moving every picture.
+TEST(HeavyField, ThePageantFillsEveryPictureSlotAndRains) {
+    const TDemo heavy(ZAN_DEMO_HEAVY);
+    const TLcfEventItem& pageant = *heavy.maps.at(1)->events.ItemAt(200);
+    ASSERT_EQ(pageant.pages.Count(), 2);
+    std::set<int> shown, moved;
+    bool rain = false;
+    for (const TLcfEventScriptLine& line : pageant.pages.ItemAt(0)->script.lines) {
+        if (line.code == 11110) {
+            shown.insert(line.ParamAt(0));
+            EXPECT_EQ(line.ParamAt(12), 1);  // turning
+            EXPECT_GT(line.ParamAt(13), 0);
+            EXPECT_TRUE(HasFile(heavy.folder, "Picture", line.text, ".png"));
+        }
+        if (line.code == 11070) rain = line.ParamAt(0) == 1 && line.ParamAt(1) > 0;
+    }
+    const TLcfEventPageItem& mover = *pageant.pages.ItemAt(1);
+    EXPECT_EQ(mover.trigger, 4);
+    for (const TLcfEventScriptLine& line : mover.script.lines)
+        if (line.code == 11120) moved.insert(line.ParamAt(0));
+    EXPECT_EQ(shown.size(), 20u);
+    EXPECT_EQ(moved, shown);
+    EXPECT_TRUE(rain);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
-// The sound tool: tune sources become MIDI the player's reader accepts, sounds become waves.
+// The sound tool: tune sources become MIDI the player's reader accepts, sounds become waves
+// that are heard and not clipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "TSoundEffect.h"
 #include "TTune.h"
+#include "WaveSamples.h"
 #include "audio/TMidiFile.h"
 
 namespace zan::sound {
@@ -102,6 +108,26 @@ TEST(DemoTunes, EveryTuneReadsAndTheWaitingOnesAreShort) {
         ++tunes;
     }
     EXPECT_GE(tunes, 8);
+}
+
+// Every sound of the demo is heard (its peak is a tenth of full scale at least) and none is
+// clipped (no sample at full scale).
+TEST(DemoSounds, EverySoundIsHeardAndNoneIsClipped) {
+    const std::filesystem::path folder = std::filesystem::path(ZAN_DEMO_GAME) / "Sound";
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::int16_t> samples =
+            zan::WaveSamples(std::string((std::istreambuf_iterator<char>(in)), {}));
+        ASSERT_FALSE(samples.empty());
+        int peak = 0;
+        for (const std::int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GE(peak, 3277);
+        EXPECT_LT(peak, 32767);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 16);
 }
 
 }  // namespace

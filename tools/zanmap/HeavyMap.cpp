@@ -1,6 +1,7 @@
 // The heavy map is built as a map source in code: grass with a feature in every 10 by 10
 // block (the three waters, the three animated tiles, the twelve ground autotiles, holes that
-// show the panorama, woods), trees and rocks strewn on the grass, and 200 wandering events.
+// show the panorama, woods), trees and rocks strewn on the grass, 200 wandering events, and a
+// pageant that puts rain and 20 turning pictures over the field and keeps them moving.
 #include "HeavyMap.h"
 
 #include <cstdint>
@@ -14,6 +15,35 @@ namespace {
 
 constexpr int kSide = 100;
 constexpr int kEvents = 200;
+constexpr int kPictures = 20;
+
+// The pageant's first page (starting at once) shows the pictures, each turning at its own
+// speed, starts the rain and turns switch 1 on; its second page, a parallel one, moves every
+// picture to the other side of its place and back, over and over.
+std::string Pageant(int id) {
+    std::ostringstream out;
+    out << "\n {\"id\": " << id << ", \"name\": \"Pageant\", \"x\": 0, \"y\": 0, \"pages\": ["
+        << "{\"id\": 1, \"trigger\": 3, \"commands\": [";
+    for (int n = 1; n <= kPictures; ++n) {
+        const int x = 32 + (n - 1) % 5 * 64, y = 40 + (n - 1) / 5 * 52;
+        out << "{\"code\": 11110, \"text\": \"TheEnd\", \"params\": [" << n << ", 0, " << x << ", "
+            << y << ", 0, 40, 20, 1, 100, 100, 100, 100, 1, " << 2 + n % 7 << "]}, ";
+    }
+    out << "{\"code\": 11070, \"params\": [1, 2]}, {\"code\": 10210, \"params\": [0, 1, 1, 0]}, "
+        << "{\"code\": 0}]}, {\"id\": 2, \"condition\": {\"flags\": 1, \"switchA\": 1}, "
+        << "\"trigger\": 4, \"commands\": [";
+    for (int leg = 0; leg < 2; ++leg) {
+        for (int n = 1; n <= kPictures; ++n) {
+            const int x = 32 + (n - 1) % 5 * 64 + (leg == 0 ? 24 : 0), y = 40 + (n - 1) / 5 * 52;
+            out << "{\"code\": 11120, \"params\": [" << n << ", 0, " << x << ", " << y << ", 0, "
+                << (leg == 0 ? 60 : 40) << ", 20, 0, 100, 100, 100, 100, 1, " << 2 + n % 7
+                << ", 10, 0]}, ";
+        }
+        out << "{\"code\": 11410, \"params\": [10]}, ";
+    }
+    out << "{\"code\": 0}]}]}";
+    return out.str();
+}
 
 // The features, one per block in turn: water A, B, C, animated 0-2, terrains 0-11, the hole.
 const char kFeatures[] = "abcxyz0123456789AB.";
@@ -100,7 +130,7 @@ TMapSource HeavyMapSource() {
                << ", \"moveSpeed\": " << 2 + id % 3 << ", \"layer\": 1, \"commands\": ["
                << "{\"code\": 10110, \"text\": \"Fine weather for a walk.\"}, {\"code\": 0}]}]}";
     }
-    events << "\n]";
+    events << "," << Pageant(kEvents + 1) << "\n]";
     source.members = events.str();
     return source;
 }

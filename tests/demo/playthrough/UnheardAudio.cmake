@@ -1,7 +1,7 @@
 # Plays the demo's route headless twice, once writing its audio to a WAV file and once without,
 # where nobody hears the music and none is rendered: every state dump and every screenshot must
 # come out byte for byte the same. Variables: ZANPLAY, DEMO (the built game folder), WORK
-# (scratch), KEYS and MARKS (from RouteToKeys.cmake).
+# (scratch), KEYS and MARKS (from RouteToKeys.cmake), WAVE_PEAK (the wave_peak tool).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/heard ${WORK}/unheard)
 
@@ -25,6 +25,15 @@ endforeach()
 file(SIZE ${WORK}/heard.wav wav_size)
 if(wav_size LESS 1000000)
   message(FATAL_ERROR "heard.wav holds only ${wav_size} bytes")
+endif()
+# Its tunes and sounds are heard (a peak of a tenth of full scale at least) and none is clipped.
+execute_process(COMMAND ${WAVE_PEAK} ${WORK}/heard.wav RESULT_VARIABLE status OUTPUT_VARIABLE peak
+                ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "heard.wav cannot be read: ${err}")
+endif()
+if(peak LESS 3277 OR peak GREATER_EQUAL 32767)
+  message(FATAL_ERROR "heard.wav peaks at ${peak} of 32768: silent or clipped")
 endif()
 
 file(GLOB written RELATIVE ${WORK}/heard ${WORK}/heard/*)
