@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "app/GameCodePage.h"
 #include "app/GameListText.h"
@@ -147,7 +148,8 @@ int Main(const std::vector<std::string>& args) {
             TGameListWindow list(*platform, std::move(games), env.settings,
                                  env.runtimePackageFolder,
                                  cl.encoding ? cl.encoding : env.settings.encoding);
-            TRunControl control(list.draw(), headless, cl, std::move(script));
+            // The list takes the script's keys; a game chosen after it gets none.
+            TRunControl control(list.draw(), headless, cl, std::exchange(script, TInputScript()));
             control.stopSignal = &gStopSignal;
             std::signal(SIGINT, OnStopSignal);
             std::signal(SIGTERM, OnStopSignal);
