@@ -1,12 +1,15 @@
-// The demo's movie of the lantern lit in the cave: its pictures and sound as drawn.
+// The demo's movie of the lantern lit in the cave: its pictures and sound as drawn, and the
+// movie files the demo is built with, as the player reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "TLanternScene.h"
+#include "platform/movie/TFfmpegMovie.h"
 
 namespace zan {
 namespace {
@@ -141,6 +144,54 @@ TEST(LanternScene, TheSoundIsSilentInTheDarkThenCracklesRisesAndChimes) {
         // The tone rises: about 256 Hz at 1.5 s, about 387 Hz at 2.8 s.
         EXPECT_NEAR(Crossings(mono, rate, 1.4, 1.6), 0.2 * 256, 4);
         EXPECT_NEAR(Crossings(mono, rate, 2.7, 2.9), 0.2 * 387, 5);
+    }
+}
+
+class TRecordingSink : public TMovieAudioSink {
+public:
+    void Write(const float* stereo, std::size_t frames) override {
+        samples.insert(samples.end(), stereo, stereo + frames * 2);
+    }
+    void SetPaused(bool) override {}
+    std::vector<float> samples;
+};
+
+TRgb Read(const TMovie& movie, int x, int y) {
+    const TPixelView p = movie.Picture();
+    const std::uint16_t v = p.pixels[y * p.pitch + x];
+    const int r = v >> 11 & 31, g = v >> 5 & 63, b = v & 31;
+    return {r << 3 | r >> 2, g << 2 | g >> 4, b << 3 | b >> 2};
+}
+
+TEST(LanternMovie, TheDemosMoviesPlayFiveSecondsFromDarknessToTheLanternsLight) {
+    for (const char* name : {"Lantern.avi", "Lantern.mpg"}) {
+        SCOPED_TRACE(name);
+        TRecordingSink sink;
+        TFfmpegMovie movie(std::string(ZAN_DEMO_GAME) + "/Movie/" + name, 160, 120, &sink, 48000);
+        int frames = 0;
+        while (movie.AdvanceTo(frames / 60.0)) {
+            if (frames == 18) {  // 0.3 s: dark
+                EXPECT_LT(Brightest(Read(movie, 40, 40)), 24);
+                EXPECT_LT(Brightest(Read(movie, 100, 60)), 24);
+            }
+            if (frames == 240) {  // 4 s: the flame burns, the rock is lit
+                EXPECT_GT(Read(movie, TLanternScene::kFlameX, TLanternScene::kFlameY + 6).r, 220);
+                EXPECT_TRUE(Warm(Read(movie, 100, 60), 0x50));
+            }
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 300, 2);
+        EXPECT_EQ(movie.PictureNumber(), 125);
+        const std::size_t count = sink.samples.size() / 2;
+        EXPECT_NEAR(static_cast<double>(count) / 48000, 5.0, 0.1);
+        float dark = 0, chime = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float v = std::abs(sink.samples[2 * i]);
+            if (i < 48000 * 7 / 10) dark = std::max(dark, v);
+            if (i >= 48000 * 3 && i < 48000 * 7 / 2) chime = std::max(chime, v);
+        }
+        EXPECT_LT(dark, 0.02f);
+        EXPECT_GT(chime, 0.08f);
     }
 }
 
