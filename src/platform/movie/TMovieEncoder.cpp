@@ -49,7 +49,7 @@ struct TMovieEncoder::TState {
     void Encode(AVCodecContext* encoder, AVStream* stream, AVFrame* input);
     void EncodeSound(bool last);
 
-    TMovieFormat spec;
+    TMovieFormat shape;
     AVFormatContext* format = nullptr;
     AVCodecContext* video = nullptr;
     AVCodecContext* audio = nullptr;
@@ -77,10 +77,10 @@ void TMovieEncoder::TState::OpenEncoder(AVCodecID id, AVCodecContext*& context, 
     c->flags |= AV_CODEC_FLAG_BITEXACT;
     c->thread_count = 1;
     if (isVideo) {
-        c->width = spec.width;
-        c->height = spec.height;
-        c->time_base = AVRational{1, spec.framesPerSecond};
-        c->framerate = AVRational{spec.framesPerSecond, 1};
+        c->width = shape.width;
+        c->height = shape.height;
+        c->time_base = AVRational{1, shape.framesPerSecond};
+        c->framerate = AVRational{shape.framesPerSecond, 1};
         c->pix_fmt = AV_PIX_FMT_YUV420P;
         c->gop_size = 12;
         c->max_b_frames = 0;
@@ -88,11 +88,11 @@ void TMovieEncoder::TState::OpenEncoder(AVCodecID id, AVCodecContext*& context, 
         c->flags |= AV_CODEC_FLAG_QSCALE;
         c->global_quality = FF_QP2LAMBDA * 2;
     } else {
-        c->sample_rate = spec.sampleRate;
+        c->sample_rate = shape.sampleRate;
         c->sample_fmt = AV_SAMPLE_FMT_S16;
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
         Check(av_channel_layout_copy(&c->ch_layout, &stereo), "channel layout");
-        c->time_base = AVRational{1, spec.sampleRate};
+        c->time_base = AVRational{1, shape.sampleRate};
         c->bit_rate = 192000;
     }
     if (format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -120,7 +120,7 @@ TMovieEncoder::TMovieEncoder(const std::string& path, const TMovieFormat& format
     // Our own errors say what failed; the library's notes about buffer sizes would only be noise.
     av_log_set_level(AV_LOG_ERROR);
     TState& s = *s_;
-    s.spec = format;
+    s.shape = format;
     const bool mpg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".mpg") == 0;
     const bool avi = path.size() >= 4 && path.compare(path.size() - 4, 4, ".avi") == 0;
     if (!mpg && !avi) throw EMovieEncodeError("the movie must be .avi or .mpg: " + path);
@@ -154,8 +154,8 @@ void TMovieEncoder::AddPicture(const std::uint32_t* rgb) {
     // 0xRRGGBB in a little-endian word is the bytes B, G, R, 0.
     const std::uint8_t* in[4] = {reinterpret_cast<const std::uint8_t*>(rgb), nullptr, nullptr,
                                  nullptr};
-    const int inPitch[4] = {s.spec.width * 4, 0, 0, 0};
-    sws_scale(s.scaler, in, inPitch, 0, s.spec.height, s.picture->data, s.picture->linesize);
+    const int inPitch[4] = {s.shape.width * 4, 0, 0, 0};
+    sws_scale(s.scaler, in, inPitch, 0, s.shape.height, s.picture->data, s.picture->linesize);
     s.picture->pts = s.pictures++;
     s.Encode(s.video, s.videoStream, s.picture);
 }
@@ -168,7 +168,7 @@ void TMovieEncoder::TState::EncodeSound(bool last) {
         const int frames = audio->frame_size > 0 ? size : n;
         av_frame_unref(sound);
         sound->format = AV_SAMPLE_FMT_S16;
-        sound->sample_rate = spec.sampleRate;
+        sound->sample_rate = shape.sampleRate;
         sound->nb_samples = frames;
         Check(av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout), "channel layout");
         Check(av_frame_get_buffer(sound, 0), "sound buffer");
