@@ -96,7 +96,7 @@ void TVeloraBoard::DrawSheetRotated(double centerX, double centerY, TVeloraSheet
                                     int angle, double zoom) {
     sheet.MatchBrightness(brightness_);
     BlitSheetRotated(View(), sheet.View(), centerX, centerY, sourceRect, pivotX, pivotY, angle,
-                     zoom);
+                     zoom, work_ ? &work_->blits : nullptr);
 }
 
 void TVeloraBoard::DrawSheetWaved(int centerX, int centerY, TVeloraSheet& sheet,

@@ -12,7 +12,7 @@ namespace zan {
 class TVeloraSheet;
 
 // What a board's drawing wrote while it was logged: the destination of each plain or stretched
-// sheet blit after clipping, and the pixels cleared or filled.
+// sheet blit after clipping, each row a turned blit wrote, and the pixels cleared or filled.
 struct TBoardWork {
     std::vector<TRect> blits;
     std::int64_t filledPixels = 0;

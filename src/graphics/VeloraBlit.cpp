@@ -148,6 +148,48 @@ TRect OnSheet(const TSheetView& sheet, const TRect& r) {
             std::min(r.bottom, sheet.height)};
 }
 
+// The steps k of a row, first <= k < last, at which a 16.16 coordinate a + k * step (in 32 bits
+// that wrap) lies in [low, high) << 16.
+struct TStepRun {
+    long long first;
+    long long last;
+};
+
+long long FloorDiv(long long a, long long b) {
+    const long long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Narrows run to the steps of [0, n) at which the coordinate is inside. False when the coordinate
+// wraps within the row, where the steps inside need not be one run: run is then left as it was.
+bool StepRun(std::uint32_t a, std::uint32_t step, long long n, unsigned low, unsigned high,
+             TStepRun& run) {
+    const long long lo = static_cast<long long>(low) << 16, hi = static_cast<long long>(high) << 16;
+    // The coordinate read as unsigned, or else as signed (which holds where it starts left of
+    // the sheet): either is exact while the row's steps do not cross its wrapping point.
+    long long start = a;
+    const long long d = static_cast<std::int32_t>(step);
+    if (const long long end = start + (n - 1) * d; end < 0 || end > 0xFFFFFFFFLL) {
+        start = static_cast<std::int32_t>(a);
+        const long long signedEnd = start + (n - 1) * d;
+        if (hi > 0x80000000LL || signedEnd < INT32_MIN || signedEnd > INT32_MAX) return false;
+    }
+    long long first = 0, last = n;  // lo <= start + k d < hi
+    if (d == 0) {
+        if (start < lo || start >= hi) last = 0;
+    } else if (d > 0) {
+        first = -FloorDiv(start - lo, d);  // ceil((lo - start) / d)
+        last = FloorDiv(hi - 1 - start, d) + 1;
+    } else {
+        first = -FloorDiv(hi - 1 - start, -d);  // ceil((start - hi + 1) / -d)
+        last = FloorDiv(start - lo, -d) + 1;
+    }
+    run.first = std::max(run.first, first);
+    run.last = std::min(run.last, last);
+    if (run.last < run.first) run.last = run.first;
+    return true;
+}
+
 }  // namespace
 
 double SinStep(int k) {
@@ -239,7 +281,7 @@ void BlitSheetStretched(const TBoardView& board, const TSheetView& sheet, const 
 
 void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double centerX,
                       double centerY, const TRect& sourceRect, double pivotX, double pivotY,
-                      int angle, double zoom) {
+                      int angle, double zoom, std::vector<TRect>* written) {
     if (!(zoom > 0)) return;  // also refuses NaN
     const TRect inside = OnSheet(sheet, sourceRect);
     if (inside.Empty()) return;
@@ -261,6 +303,9 @@ void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double c
     const std::uint32_t du = fixed(c / zoom), dv = fixed(-s / zoom);
     const auto ul = static_cast<unsigned>(inside.left), ur = static_cast<unsigned>(inside.right);
     const auto vt = static_cast<unsigned>(inside.top), vb = static_cast<unsigned>(inside.bottom);
+    const long long n = right - left;
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(n));
+    std::vector<std::uint16_t> colors(static_cast<std::size_t>(n));
     WithMode(sheet, [&]<bool Keyed, bool Blend>() {
         for (long long y = top; y < bottom; ++y) {
             const double rx = static_cast<double>(left) - centerX;
@@ -268,11 +313,46 @@ void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double c
             std::uint32_t u = fixed((rx * c + ry * s) / zoom + pivotX + sourceRect.left);
             std::uint32_t v = fixed((-s * rx + ry * c) / zoom + pivotY + sourceRect.top);
             std::uint16_t* dst = board.Row(static_cast<int>(y));
+            TStepRun run{0, n};
+            if (StepRun(u, du, n, ul, ur, run) && StepRun(v, dv, n, vt, vb, run)) {
+                // The row's pixels on the sheet are one run: read them, then write them with
+                // the row kernels of the plain blit.
+                const auto first = static_cast<std::uint32_t>(run.first);
+                u += first * du;
+                v += first * dv;
+                const long long count = run.last - run.first;
+                for (long long k = 0; k < count; ++k, u += du, v += dv)
+                    indices[k] = sheet.Row(static_cast<int>(v >> 16))[u >> 16];
+                std::uint16_t* out = dst + left + run.first;
+                const int m = static_cast<int>(count);
+                if (written && m > 0) {
+                    const int x = static_cast<int>(left + run.first);
+                    written->push_back(RectOfSize(x, static_cast<int>(y), m, 1));
+                }
+                if constexpr (Blend) {
+                    RowBlend<Keyed>(out, indices.data(), sheet.colorTable, m, sheet.opacity,
+                                    colors.data());
+                } else if constexpr (Keyed) {
+                    RowKeyed(out, indices.data(), sheet.colorTable, m);
+                } else {
+                    RowOpaque(out, indices.data(), sheet.colorTable, m);
+                }
+                continue;
+            }
+            if (run.first >= run.last) continue;
+            // A coordinate that wraps within the row (an extreme zoom): pixel by pixel.
+            long long firstX = right, lastX = left;
             for (long long x = left; x < right; ++x, u += du, v += dv) {
                 const unsigned su = u >> 16, sv = v >> 16;
                 if (su < ul || su >= ur || sv < vt || sv >= vb) continue;
                 Put<Keyed, Blend>(dst[x], sheet.Row(static_cast<int>(sv))[su], sheet.colorTable,
                                   sheet.opacity);
+                firstX = std::min(firstX, x);
+                lastX = x + 1;
+            }
+            if (written && firstX < lastX) {
+                written->push_back(RectOfSize(static_cast<int>(firstX), static_cast<int>(y),
+                                              static_cast<int>(lastX - firstX), 1));
             }
         }
     });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "graphics/TRect.h"
 #include "graphics/VeloraViews.h"
@@ -32,9 +33,10 @@ void BlitSheet(const TBoardView& board, const TSheetView& sheet, int x, int y,
                const TRect& sourceRect);
 void BlitSheetStretched(const TBoardView& board, const TSheetView& sheet, const TRect& destRect,
                         const TRect& sourceRect);
+// With `written`, each row's run of board pixels that may have been written is added to it.
 void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double centerX,
                       double centerY, const TRect& sourceRect, double pivotX, double pivotY,
-                      int angle, double zoom);
+                      int angle, double zoom, std::vector<TRect>* written = nullptr);
 void BlitSheetWaved(const TBoardView& board, const TSheetView& sheet, int centerX, int centerY,
                     const TRect& sourceRect, int halfWidth, int halfHeight, int amplitude,
                     int period, int phase, double zoom);

@@ -2,6 +2,7 @@
 // geometric variants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <limits>
@@ -300,6 +301,80 @@ TEST(Blit, ExtremeArgumentsStayInside) {
         TVeloraSheet target(5, 5);
         target.CopyFrom(INT_MIN, INT_MAX, huge, sheet);
         EXPECT_FALSE(sheet.SameContent(huge, TRect{0, 0, 1, 1}));
+    }
+}
+
+// The rotated blit, pixel by pixel as its rule reads: the box around the turned rectangle, each
+// row's 16.16 source position stepped across it, and each step on the source rectangle written.
+void RotatedByRule(TVeloraBoard& board, const TVeloraSheet& sheet, double cx, double cy,
+                   const TRect& source, double px, double py, int angle, double zoom) {
+    const double s = SinStep(angle), c = CosStep(angle);
+    const double w = source.right - source.left, h = source.bottom - source.top;
+    const long long x0 = TruncLong(cx - zoom * (px * c - py * s));
+    const long long y0 = TruncLong(cy - zoom * (px * s + py * c));
+    const long long x1 = TruncLong(zoom * w * c + x0), y1 = TruncLong(zoom * w * s + y0);
+    const long long x2 = TruncLong(x0 - zoom * h * s), y2 = TruncLong(zoom * h * c + y0);
+    const long long x3 = TruncLong(zoom * w * c + x2), y3 = TruncLong(zoom * w * s + y2);
+    const long long left = std::max(0LL, std::min({x0, x1, x2, x3}));
+    const long long top = std::max(0LL, std::min({y0, y1, y2, y3}));
+    const long long right = std::min<long long>(board.width(), std::max({x0, x1, x2, x3}));
+    const long long bottom = std::min<long long>(board.height(), std::max({y0, y1, y2, y3}));
+    const auto fixed = [](double v) { return static_cast<std::uint32_t>(TruncLong(v * 65536)); };
+    const unsigned ul = std::max(source.left, 0), ur = std::min(source.right, sheet.width());
+    const unsigned vt = std::max(source.top, 0), vb = std::min(source.bottom, sheet.height());
+    for (long long y = top; y < bottom; ++y) {
+        std::uint32_t u = fixed(((left - cx) * c + (y - cy) * s) / zoom + px + source.left);
+        std::uint32_t v = fixed((-s * (left - cx) + (y - cy) * c) / zoom + py + source.top);
+        for (long long x = left; x < right; ++x, u += fixed(c / zoom), v += fixed(-s / zoom)) {
+            const unsigned su = u >> 16, sv = v >> 16;
+            if (su < ul || su >= ur || sv < vt || sv >= vb) continue;
+            const std::uint8_t i = sheet.Row(static_cast<int>(sv))[su];
+            if (sheet.transparent && i == 0) continue;
+            std::uint16_t& d = board.Row(static_cast<int>(y))[x];
+            const std::uint16_t colour = sheet.colorTable()[i];
+            d = sheet.opacity <= 254 ? BlendPixel(colour, d, sheet.opacity) : colour;
+        }
+    }
+}
+
+TEST(Blit, RotatedWritesWhatTheRuleWrites) {
+    struct TTurn {
+        double cx, cy, px, py, zoom;
+        TRect source;
+    };
+    const TTurn turns[] = {
+        {32, 24, 12, 8, 1, {0, 0, 24, 16}},        // about the middle
+        {5, 40, 0, 0, 1.7, {0, 0, 24, 16}},        // out over the board's edges
+        {60, 3, 20, 2, 0.45, {3, 2, 20, 14}},      // part of the sheet, shrunk
+        {30, 20, 12, 8, 3.2, {-6, -4, 30, 20}},    // a source larger than the sheet
+        {40, 30, 12, 8, 1e-4, {0, 0, 24, 16}},     // steps that wrap within a row
+        {32, 24, 1e5, -1e5, 0.9, {0, 0, 24, 16}},  // a pivot far away
+    };
+    for (const TTurn& t : turns) {
+        for (int angle = -3; angle < 260; angle += 7) {
+            for (const auto& [transparent, opacity] :
+                 {std::pair{false, 255}, std::pair{true, 255}, std::pair{false, 100},
+                  std::pair{true, 31}}) {
+                SCOPED_TRACE(testing::Message() << t.cx << "," << t.cy << " zoom " << t.zoom
+                                                << " angle " << angle << " opacity " << opacity);
+                TVeloraSheet sheet = IndexSheet(24, 16);
+                for (int y = 0; y < 16; ++y)
+                    for (int x = (y * 5) % 3; x < 24; x += 3) sheet.Row(y)[x] = 0;
+                sheet.transparent = transparent;
+                sheet.opacity = opacity;
+                TVeloraBoard drawn(64, 48), expected(64, 48);
+                for (TVeloraBoard* b : {&drawn, &expected})
+                    for (int y = 0; y < 48; ++y)
+                        for (int x = 0; x < 64; ++x)
+                            b->Row(y)[x] = static_cast<std::uint16_t>(x * 977 + y * 131);
+                drawn.DrawSheetRotated(t.cx, t.cy, sheet, t.source, t.px, t.py, angle, t.zoom);
+                RotatedByRule(expected, sheet, t.cx, t.cy, t.source, t.px, t.py, angle, t.zoom);
+                int differing = 0;
+                for (int y = 0; y < 48; ++y)
+                    for (int x = 0; x < 64; ++x) differing += drawn.Row(y)[x] != expected.Row(y)[x];
+                EXPECT_EQ(differing, 0);
+            }
+        }
     }
 }
 
