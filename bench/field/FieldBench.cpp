@@ -1,7 +1,7 @@
 // One field frame (update and draw) on the heavy map, in µs per frame, and its drawing alone,
 // beside a reference that does the frame's least work: the clears and blits the real frames
-// made, of the same count, places and sizes, as plain opaque blits. Both ratios are printed at
-// the end. And the field frame of the demo game.
+// made (each row of a turned picture as a blit of its own), of the same count, places and sizes,
+// as plain opaque blits. Both ratios are printed at the end. And the field frame of the demo game.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
