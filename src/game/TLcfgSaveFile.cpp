@@ -164,6 +164,9 @@ void TLcfgSaveData::LoadFromBytes(std::string_view bytes) {
             }
             in.Seek(start + length);
         }
+        // The map was loaded with chunk 104, which comes before the actors and the party's
+        // members: the hero's graphic is taken again from the leader that was read.
+        if (party.Attached() && party.mapId != 0) party.RefreshHeroGraphic();
     };
     try {
         read(bytes);

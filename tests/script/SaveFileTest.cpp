@@ -13,6 +13,7 @@
 #include "field/TLcfgParty.h"
 #include "field/TLcfgShip.h"
 #include "party/TLcfgPartyInfo.h"
+#include "party/TLcfgPlayerItem.h"
 #include "script/TLcfgScripter.h"
 #include "state/TLcfgSaveHeader.h"
 #include "state/TLcfgSystem.h"
@@ -64,6 +65,28 @@ TEST(SaveFile, ASavedGameReadsBackAsItWas) {
     EXPECT_EQ(other->game().state().header.leaderLevel, 1);
     EXPECT_GT(other->game().state().header.saveTime, 40000.0);  // a date after 2009
     EXPECT_FALSE(other->game().state().Load(2));                // no such slot
+}
+
+// The hero looks like the saved party's leader, whatever party the game had before the load:
+// the map is read before the actors and the members are.
+TEST(SaveFile, TheLoadedHeroLooksLikeTheSavedLeader) {
+    const fs::path folder = FreshGame();
+    auto test = Game(folder);
+    TLcfgSaveData& state = test->game().state();
+    Play(state);
+    state.partyInfo.members = {2};
+    state.actors.actorById(2).setCharset("Costume", 6, true);
+    state.party.RefreshHeroGraphic();
+    state.Save(1);
+
+    auto other = Game(folder);  // a new game: Arlo leads with his own sprite
+    TLcfgSaveData& loaded = other->game().state();
+    ASSERT_TRUE(loaded.Load(1));
+    EXPECT_EQ(loaded.party.spriteName, "Costume");
+    EXPECT_EQ(loaded.party.spriteIndex, 6);
+    EXPECT_EQ(loaded.party.transparency, 3);
+    // And a save of the loaded game is the save it was loaded from.
+    EXPECT_TRUE(loaded.SaveToBytes() == state.SaveToBytes());
 }
 
 TEST(SaveFile, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
