@@ -6,6 +6,14 @@ file(MAKE_DIRECTORY ${WORK}/window ${WORK}/replay)
 # Copies of their own: a save left in the demo game would change its title.
 file(COPY ${DEMO}/ DESTINATION ${WORK}/window/game)
 file(COPY ${DEMO}/ DESTINATION ${WORK}/replay/game)
+# A recording that cannot be made is an error before anything runs, window or not.
+execute_process(
+  COMMAND ${ZANPLAY} --game ${WORK}/window/game --record ${WORK}/no-folder/keys.txt
+  RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 1 OR NOT err MATCHES "Cannot write file ${WORK}/no-folder/keys.txt")
+  message(FATAL_ERROR "an unwritable recording: status ${status}: ${err}")
+endif()
+
 find_program(XDOTOOL xdotool)
 if(NOT XDOTOOL)
   message(FATAL_ERROR "xdotool not found: scripts/setup installs it (package xdotool)")
@@ -35,10 +43,13 @@ file(WRITE ${WORK}/window/drive.sh
      # the hero's own name is kept: up to the last row, round to its end, decided
      "${XDOTOOL} key --delay 200 Up Left Return\n"
      "reach 650\n"
-     # a few steps through the town, then one left held and let go at once
+     # a few steps through the town, a tap, then steps fast-forwarded (the game sees no Shift),
+     # and the menu opened, moved in and closed: nested loops, counted as a replay counts them
      "${XDOTOOL} keydown Left; sleep 0.6; ${XDOTOOL} keyup Left\n"
      "${XDOTOOL} keydown Down; sleep 0.4; ${XDOTOOL} keyup Down\n"
      "${XDOTOOL} key Left\n"
+     "${XDOTOOL} keydown shift Tab Right; sleep 0.5; ${XDOTOOL} keyup Right Tab shift\n"
+     "${XDOTOOL} key --delay 300 Escape Down Escape\n"
      "wait $player\n")
 execute_process(
   COMMAND ${WITH_XVFB} 800x600 sh drive.sh
