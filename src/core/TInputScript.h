@@ -13,6 +13,18 @@
 
 namespace zan {
 
+// What a recorded run ran with, besides its keys: a script's "#!" lines.
+struct TInputScriptHeader {
+    std::uint32_t seed = 0;
+    std::array<std::string, 4> words;  // the command line's words; empty: none
+    int codePage = 0;                  // 0: not said
+    bool skipMovies = true;
+    // The local date and time when its clock started, as saves keep it; 0: not said.
+    double startDate = 0;
+
+    bool operator==(const TInputScriptHeader&) const = default;
+};
+
 class TInputScript {
 public:
     struct TLine {
@@ -20,16 +32,7 @@ public:
         TKeySet keys;
     };
 
-    // What a recorded run ran with, besides its keys.
-    struct THeader {
-        std::uint32_t seed = 0;
-        std::array<std::string, 4> words;  // the command line's words; empty: none
-        int codePage = 0;
-        bool skipMovies = true;
-        double startDate = 0;  // the local date and time when its clock started, as saves keep it
-
-        bool operator==(const THeader&) const = default;
-    };
+    using THeader = TInputScriptHeader;
 
     // Raises ECommandLineError naming the line of the first fault.
     static TInputScript Parse(const std::string& text);
