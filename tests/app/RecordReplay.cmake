@@ -97,3 +97,14 @@ endif()
 if(NOT seed EQUAL 1234)
   message(FATAL_ERROR "the replay's seed is ${seed}, not the recording's 1234")
 endif()
+
+# A seed given on the replay's command line wins over the header's.
+execute_process(
+  COMMAND ${ZANPLAY} --headless --game game --input ${WORK}/window/keys.txt --seed 99 --frames 10
+          --dump-state own-seed.json
+  WORKING_DIRECTORY ${WORK}/replay RESULT_VARIABLE status ERROR_VARIABLE err)
+file(READ ${WORK}/replay/own-seed.json own)
+string(JSON seed GET "${own}" seed)
+if(NOT status EQUAL 0 OR NOT seed EQUAL 99)
+  message(FATAL_ERROR "a replay with --seed 99: status ${status}, seed ${seed}\n${err}")
+endif()
