@@ -171,8 +171,15 @@ void TFormLcfGameMain::CreateContext() {
         options.seed =
             static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }  // a headless run without --seed uses 0, so that runs repeat
-    options.audio.output = commandLine_.headless ? std::make_unique<TNullAudioOutput>(48000)
-                                                 : CreateSdlAudioOutput(48000);
+    if (commandLine_.headless) {
+        options.audio.output = std::make_unique<TNullAudioOutput>(48000);
+    } else if (!commandLine_.recordFile.empty()) {
+        // A recorded run mixes on its virtual clock, so that the music's position the game reads
+        // is a headless replay's too; the device plays what is mixed.
+        options.audio.output = CreatePacedSdlAudioOutput(48000);
+    } else {
+        options.audio.output = CreateSdlAudioOutput(48000);
+    }
     options.audio.soundfont = settings_.soundFont;
     options.glyphs = glyphs_.get();
     game_ = std::make_unique<TGame>(draw_, std::move(options));

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/TPacedPlatform.h"
+#include "core/TInputRecorder.h"
 #include "core/TOutputFile.h"
 #include "core/VeloraExceptions.h"
 #include "graphics/TVeloraBoard.h"
@@ -37,8 +39,8 @@ void TRunControl::CheckOutputFiles(const TCommandLine& commandLine) {
     for (const auto* list : {&commandLine.screenshots, &commandLine.dumpsAt}) {
         for (const TFrameFile& request : *list) CheckOutputFile(request.path);
     }
-    for (const std::string* path :
-         {&commandLine.dumpState, &commandLine.audioOut, &commandLine.frameStats}) {
+    for (const std::string* path : {&commandLine.dumpState, &commandLine.audioOut,
+                                    &commandLine.frameStats, &commandLine.recordFile}) {
         if (!path->empty()) CheckOutputFile(*path);
     }
 }
@@ -54,7 +56,13 @@ void TRunControl::BeforeWait(long number) {
             longestFrame_ = {};
         }
     }
-    if (headless_) headless_->SetHeldKeys(script_.KeysAt(number));
+    // The keys for this wait go to the input layer here, whether a script or the player holds
+    // them, so that a recording replays them at the same frame waits.
+    if (paced_) {
+        recorder_->Keys(number, paced_->TakeKeys());
+    } else if (headless_) {
+        headless_->SetHeldKeys(script_.KeysAt(number));
+    }
     for (TPending& request : pending_) {
         if (request.file.frame != number) continue;
         if (request.dump) {

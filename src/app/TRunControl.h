@@ -20,6 +20,8 @@
 namespace zan {
 
 class THeadlessPlatform;
+class TInputRecorder;
+class TPacedPlatform;
 
 class TRunControl {
 public:
@@ -39,6 +41,13 @@ public:
     // as a closed window does.
     const std::atomic<int>* stopSignal = nullptr;
 
+    // A recorded window run: at each frame wait the keys come from `platform`, and `recorder`
+    // writes them.
+    void Record(TPacedPlatform& platform, TInputRecorder& recorder) {
+        paced_ = &platform;
+        recorder_ = &recorder;
+    }
+
     // After the run: one message for each file due at a frame wait the run never reached.
     std::vector<std::string> Unwritten() const;
 
@@ -54,6 +63,8 @@ private:
 
     TVeloraDraw& draw_;
     THeadlessPlatform* headless_;
+    TPacedPlatform* paced_ = nullptr;
+    TInputRecorder* recorder_ = nullptr;
     std::optional<long> frames_;
     std::vector<TPending> pending_;
     TInputScript script_;

@@ -1,8 +1,10 @@
 // The program entry: command line, settings, the checks of the game folder and the runtime
 // package, then the main window.
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -11,9 +13,11 @@
 #include "app/GameListText.h"
 #include "app/TFormLcfGameMain.h"
 #include "app/TGameListWindow.h"
+#include "app/TPacedPlatform.h"
 #include "app/TRunControl.h"
 #include "core/TGameFolder.h"
 #include "core/TGameList.h"
+#include "core/TInputRecorder.h"
 #include "core/TOutputFile.h"
 #include "core/TUserSettings.h"
 #include "platform/EPlatformError.h"
@@ -23,6 +27,7 @@
 #include "platform/headless/THeadlessPlatform.h"
 #include "platform/sdl/TSdlPlatform.h"
 #include "platform/zip/TZipArchive.h"
+#include "ui/TCodePage.h"
 
 namespace {
 
@@ -44,6 +49,21 @@ std::string FirstSet(const std::string& commandLine, const char* variable,
     if (!commandLine.empty()) return commandLine;
     if (std::string env = GetEnvironment(variable); !env.empty()) return env;
     return settings;
+}
+
+// A recording replays as it ran: its seed, words and code page unless the command line gives
+// its own, and the settings that change what the game does.
+void ApplyRecordingHeader(const TInputScript::THeader& header, TCommandLine& cl,
+                          TUserSettings& settings) {
+    if (!cl.seed) cl.seed = header.seed;
+    bool words = false;
+    for (const std::string& word : cl.words) words = words || !word.empty();
+    if (!words) cl.words = header.words;
+    if (!cl.encoding && header.codePage != 0) cl.encoding = header.codePage;
+    settings.skipMovies = header.skipMovies;
+    // The recording holds what the game saw, with the player's own keys already taken out: the
+    // replaying user's fast-forward keys must not take any more.
+    settings.fastForwardKeys = TKeySet();
 }
 
 // Why the game folder cannot be played, or empty.
@@ -92,6 +112,7 @@ int Main(const std::vector<std::string>& args) {
 
     TGameEnvironment env;
     env.settings = TUserSettings::Load(TUserSettings::DefaultPath());
+    if (script.header()) ApplyRecordingHeader(*script.header(), cl, env.settings);
     // Printed, the list needs no window; scripted, a headless run shows it as a window would.
     if (!cl.listFolder.empty() && cl.headless && cl.inputScript.empty()) {
         std::error_code listEc;
@@ -112,6 +133,10 @@ int Main(const std::vector<std::string>& args) {
         const std::string home = GetEnvironment("HOME");
         listFolder = !home.empty() && fs::is_directory(home + "/Games", ec) ? home + "/Games"
                                                                             : currentFolder;
+    }
+    if (!listFolder.empty() && !cl.recordFile.empty()) {
+        std::cerr << "zanplay: --record records a game, not the game list: name the game\n";
+        return 2;
     }
     env.runtimePackageFolder = IncludeTrailingSeparator(
         FirstSet(cl.runtimePackage.value_or(""), "ZANPLAY_RTP", env.settings.runtimePackagePath));
@@ -198,8 +223,41 @@ int Main(const std::vector<std::string>& args) {
     if (!cl.encoding && !env.settings.encoding)
         env.settings.encoding = GameCodePage(env.gameFolder, std::cerr);
 
-    TFormLcfGameMain form(*platform, cl, env);
+    if (headless && script.header() && script.header()->startDate != 0)
+        headless->SetStartDate(script.header()->startDate);
+
+    // A recorded window run plays on a headless run's time base, paced to the wall clock, with
+    // the keys it records; the header says what else it ran with.
+    std::unique_ptr<TPacedPlatform> paced;
+    std::ofstream recordFile;
+    std::optional<TInputRecorder> recorder;
+    if (!cl.recordFile.empty()) {
+        if (!cl.seed) {
+            cl.seed = static_cast<std::uint32_t>(
+                std::chrono::system_clock::now().time_since_epoch().count());
+        }
+        paced = std::make_unique<TPacedPlatform>(*platform, env.settings.fastForwardKeys,
+                                                 env.settings.screenshotKeys);
+        TInputScript::THeader header;
+        header.seed = *cl.seed;
+        header.words = cl.words;
+        header.codePage = cl.encoding.value_or(env.settings.encoding.value_or(TCodePage::kDefault));
+        header.skipMovies = env.settings.skipMovies;
+        header.startDate = paced->LocalDateTime();
+        recordFile.open(cl.recordFile, std::ios::binary | std::ios::trunc);
+        try {
+            if (!recordFile)
+                throw EOutputFileError(OutputFileMessage(cl.recordFile, "it cannot be created"));
+            recorder.emplace(recordFile, cl.recordFile, header);
+        } catch (const EOutputFileError& e) {
+            platform->ShowMessage("zanplay", e.what());
+            return 1;
+        }
+    }
+
+    TFormLcfGameMain form(paced ? *paced : *platform, cl, env);
     TRunControl control(form.draw(), headless, cl, std::move(script));
+    if (paced) control.Record(*paced, *recorder);
     control.onTimePassed = [&form](std::uint64_t ms) { form.AdvanceAudio(ms); };
     control.stateDump = [&form] { return form.StateDump(); };
     // Window and headless runs alike: these replace SDL's handlers, which would make a signal a
@@ -208,6 +266,17 @@ int Main(const std::vector<std::string>& args) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     int status = form.Run();
+    if (recorder) {
+        try {
+            recorder->Finish(form.draw().frameWaits());
+            recordFile.close();
+            if (!recordFile)
+                throw EOutputFileError(OutputFileMessage(cl.recordFile, "it cannot be written"));
+        } catch (const EOutputFileError& e) {
+            platform->ShowMessage("zanplay", e.what());
+            status = 1;
+        }
+    }
     if (const int signal = gStopSignal.load(); signal != 0) return 128 + signal;
     if (status == 0) {
         for (const std::string& message : control.Unwritten()) {

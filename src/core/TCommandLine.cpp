@@ -36,6 +36,12 @@ void CheckCombinations(const TCommandLine& cl) {
     if (!cl.headless && !cl.audioOut.empty()) {
         throw ECommandLineError("--audio-out needs --headless");
     }
+    if (!cl.recordFile.empty() && cl.headless) {
+        throw ECommandLineError("--record records a window run; --headless --input replays one");
+    }
+    if (!cl.recordFile.empty() && !cl.listFolder.empty()) {
+        throw ECommandLineError("--record records a game, not the game list");
+    }
     if (!cl.listFolder.empty()) {
         if (!cl.gameFolder.empty()) throw ECommandLineError("--list names no game to play");
     }
@@ -100,6 +106,8 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& args) {
             cl.frames = ParseNumber<long>(arg, value(), 1);
         } else if (arg == "--input") {
             cl.inputScript = value();
+        } else if (arg == "--record") {
+            cl.recordFile = value();
         } else if (arg == "--screenshot") {
             cl.screenshots.push_back(ParseFrameFile(arg, value()));
         } else if (arg == "--dump-state") {
@@ -159,12 +167,18 @@ std::string TCommandLine::Usage() {
            "  --headless             no window and no audio device; a virtual clock\n"
            "  --frames N             end with status 0 after N frame waits\n"
            "  --input FILE           headless: held keys by frame, lines 'FRAME KEY,KEY,...' or\n"
-           "                         'FRAME -'\n"
+           "                         'FRAME -'; a recording's header sets the seed, the words,\n"
+           "                         the code page and the settings it ran with (--seed,\n"
+           "                         --encoding and words given here win)\n"
+           "  --record FILE          window: write the keys the game saw, by frame wait, as an\n"
+           "                         input script with the seed and settings in its header, to\n"
+           "                         replay with --headless --input FILE\n"
            "  --screenshot FRAME:FILE  write the board as a PNG at that frame wait (repeatable)\n"
            "  --dump-state FILE      write the game state as JSON when the run ends\n"
            "  --dump-state-at FRAME:FILE  the same at that frame wait (repeatable)\n"
            "  --audio-out FILE       headless: write the mixed audio to a WAV file\n"
-           "  --seed N               seed the random generator with N (headless default: 0)\n"
+           "  --seed N               seed the random generator with N (headless default: 0; a\n"
+           "                         window run picks one, which --record writes down)\n"
            "  --frame-stats FILE     write 'FRAMEWAIT MICROSECONDS' every 600 frame waits: the\n"
            "                         longest frame since the last line, as the clock on the wall\n"
            "                         measured its work\n"

@@ -30,6 +30,7 @@ struct TCommandLine {
     bool headless = false;
     std::optional<long> frames;
     std::string inputScript;
+    std::string recordFile;  // --record: a window run's keys, as an input script
     std::vector<TFrameFile> screenshots;
     std::string dumpState;
     std::vector<TFrameFile> dumpsAt;
@@ -50,7 +51,8 @@ struct TCommandLine {
     const std::string& troopWord() const { return words[3]; }
 
     // Raises ECommandLineError for an unknown option, a missing value, a bad number, a frame
-    // beyond --frames, a scripted-run option without --headless, or --list with a game.
+    // beyond --frames, a scripted-run option without --headless, --record with --headless or
+    // --list, or --list with a game.
     static TCommandLine Parse(const std::vector<std::string>& args);
     static std::string Usage();
 };

@@ -69,14 +69,7 @@ void TMultiInput::Sample() {
     const std::uint16_t old = rawHeld_;
     std::uint16_t held = 0;
     TJoystickState joy;
-    if (!joystickOff && platform_.ReadJoystick(joy)) {
-        if (joy.x < joystickLowX) held |= btLeft;
-        if (joy.x > joystickHighX) held |= btRight;
-        if (joy.y < joystickLowY) held |= btUp;
-        if (joy.y > joystickHighY) held |= btDown;
-        if (joy.button1 || joy.button3) held |= btDecision;
-        if (joy.button2) held |= btCancel;
-    }
+    if (!joystickOff && platform_.ReadJoystick(joy)) held |= JoystickButtons(joy);
     TKeySet keys = platform_.SampleKeys();
     if (playerKeys.Any() && keys.Contains(playerKeys)) keys.Remove(playerKeys);
     // Alt turns the keyboard buttons off, so that Alt+Enter is never a decision.
@@ -93,6 +86,17 @@ void TMultiInput::Sample() {
     if (keys.Has(TKey::Ctrl)) held |= btCtrl;
     rawHeld_ = held;
     rawPressed_ |= static_cast<std::uint16_t>(held & ~old);
+}
+
+std::uint16_t TMultiInput::JoystickButtons(const TJoystickState& joy) const {
+    std::uint16_t held = 0;
+    if (joy.x < joystickLowX) held |= btLeft;
+    if (joy.x > joystickHighX) held |= btRight;
+    if (joy.y < joystickLowY) held |= btUp;
+    if (joy.y > joystickHighY) held |= btDown;
+    if (joy.button1 || joy.button3) held |= btDecision;
+    if (joy.button2) held |= btCancel;
+    return held;
 }
 
 void TMultiInput::Poll() {

@@ -50,6 +50,8 @@ public:
     }
 
     static TKeyTable DefaultKeyTable();
+    // The buttons a joystick position gives, by the calibrated dead zone.
+    std::uint16_t JoystickButtons(const TJoystickState& joy) const;
 
     std::uint16_t heldButtons = 0;
     std::uint16_t pressedButtons = 0;

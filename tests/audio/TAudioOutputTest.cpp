@@ -77,6 +77,24 @@ TEST(TNullAudioOutputTest, FramesFollowTheVirtualClockExactly) {
     EXPECT_EQ(source.rendered, 44100u);
 }
 
+// A listener (a device that plays a recorded run's audio) hears every frame as it is mixed on the
+// virtual clock: rendered, not skipped.
+TEST(TNullAudioOutputTest, AListenerHearsEveryFrameAsTheClockMixesIt) {
+    TNullAudioOutput out(48000);
+    std::vector<float> heard;
+    out.SetListener([&](const float* stereo, std::size_t frames) {
+        heard.insert(heard.end(), stereo, stereo + frames * 2);
+    });
+    TSteadySource source;
+    out.Start(source);
+    for (int frame = 0; frame < 60; ++frame) out.Advance(1000.0 / 60);
+    EXPECT_EQ(source.rendered, 48000u);
+    EXPECT_EQ(source.skipped, 0u);
+    ASSERT_EQ(heard.size(), 2u * 48000);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 0.5f), 48000);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), -0.5f), 48000);
+}
+
 // Frames nobody takes are skipped, never rendered, in the very blocks a render would use; a file
 // or a capture has them rendered.
 TEST(TNullAudioOutputTest, UnheardFramesAreSkippedInTheBlocksOfARender) {

@@ -65,6 +65,8 @@ TEST(CommandLine, Options) {
         {"--headless", "--frames", "120", "--screenshot", "60:a.png", "--screenshot", "61:b:c.png",
          "--seed", "7", "--rtp", "/r", "--dump-state", "s.json", "--dump-state-at", "90:m.json",
          "--frame-stats", "f.txt", "--leak-per-frame", "4096"});
+    EXPECT_EQ(TCommandLine::Parse({"--record", "keys.txt", "--frames", "9"}).recordFile,
+              "keys.txt");
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.frames, 120);
     ASSERT_EQ(cl.screenshots.size(), 2u);
@@ -104,6 +106,10 @@ TEST(CommandLine, Refusals) {
         {"--headless", "--dump-state-at", "11:m.json", "--frames", "10"},
         {"--input", "keys.txt"},
         {"--audio-out", "a.wav"},
+        // a recording is of a window run, and of a game
+        {"--record", "keys.txt", "--headless"},
+        {"--record", "keys.txt", "--list", "games"},
+        {"--record"},
         // code pages the player does not know
         {"--encoding", "12345"},
         {"--encoding", "CP"},

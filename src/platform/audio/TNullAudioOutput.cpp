@@ -25,7 +25,7 @@ void TNullAudioOutput::Advance(double milliseconds) {
 void TNullAudioOutput::AdvanceFrames(std::size_t frames) {
     // Nobody hears these frames: the source keeps time without making them. The blocks stay the
     // same, so the source moves on exactly as it would if it rendered.
-    const bool unheard = !file_ && !capture_;
+    const bool unheard = !file_ && !capture_ && !heard_;
     while (frames > 0) {
         std::size_t n = std::min(frames, kBlockFrames);
         if (source_ && unheard) {
@@ -36,6 +36,7 @@ void TNullAudioOutput::AdvanceFrames(std::size_t frames) {
             std::fill_n(buffer_.begin(), n * 2, 0.0f);
         }
         if (file_) file_->Write(buffer_.data(), n);
+        if (heard_) heard_(buffer_.data(), n);
         if (capture_) captured_.insert(captured_.end(), buffer_.begin(), buffer_.begin() + n * 2);
         frames -= n;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ public:
     void WriteTo(const std::string& path);
     void CloseFile();
 
+    // Hands every frame mixed from now on to `heard` (interleaved stereo, so many frames), as it
+    // is mixed: a device can so play a run whose audio keeps the virtual clock's time.
+    void SetListener(std::function<void(const float*, std::size_t)> heard) {
+        heard_ = std::move(heard);
+    }
+
     // Keeps the mixed frames in memory, for tests.
     void SetCapture(bool on) { capture_ = on; }
     const std::vector<float>& Captured() const { return captured_; }
@@ -45,6 +52,7 @@ private:
     std::vector<float> buffer_;
     std::unique_ptr<TWavFileWriter> file_;
     bool capture_ = false;
+    std::function<void(const float*, std::size_t)> heard_;
     std::vector<float> captured_;
 };
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -122,10 +123,67 @@ private:
     std::atomic<int> speed_{1};
 };
 
+// A device that plays what it is given, queued.
+class TSdlAudioQueue {
+public:
+    explicit TSdlAudioQueue(int sampleRate) : sampleRate_(sampleRate) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            SayNoDeviceOnce(SDL_GetError());
+            return;
+        }
+        sdlReady_ = true;
+        SDL_AudioSpec want{};
+        want.freq = sampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = kDeviceFrames;
+        SDL_AudioSpec have{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
+            SayNoDeviceOnce(SDL_GetError());
+            return;
+        }
+        // Two device blocks of silence ahead, so that a frame that comes a little late is not
+        // a gap.
+        const std::vector<float> silence(2 * kDeviceFrames * 2, 0.0f);
+        SDL_QueueAudio(device_, silence.data(),
+                       static_cast<Uint32>(silence.size() * sizeof(float)));
+        SDL_PauseAudioDevice(device_, 0);
+    }
+    ~TSdlAudioQueue() {
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
+        if (sdlReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    TSdlAudioQueue(const TSdlAudioQueue&) = delete;
+    TSdlAudioQueue& operator=(const TSdlAudioQueue&) = delete;
+
+    void Play(const float* stereo, std::size_t frames) {
+        if (device_ == 0) return;
+        const Uint32 bytes = static_cast<Uint32>(frames * 2 * sizeof(float));
+        // A fifth of a second ahead is enough; more would only be heard later and later.
+        const Uint32 most = static_cast<Uint32>(sampleRate_ / 5 * 2 * sizeof(float));
+        if (SDL_GetQueuedAudioSize(device_) + bytes > most) return;
+        SDL_QueueAudio(device_, stereo, bytes);
+    }
+
+private:
+    int sampleRate_;
+    bool sdlReady_ = false;
+    SDL_AudioDeviceID device_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<TAudioOutput> CreateSdlAudioOutput(int sampleRate) {
     return std::make_unique<TSdlAudioOutput>(sampleRate);
+}
+
+std::unique_ptr<TNullAudioOutput> CreatePacedSdlAudioOutput(int sampleRate) {
+    auto output = std::make_unique<TNullAudioOutput>(sampleRate);
+    auto device = std::make_shared<TSdlAudioQueue>(sampleRate);
+    output->SetListener(
+        [device](const float* stereo, std::size_t frames) { device->Play(stereo, frames); });
+    return output;
 }
 
 }  // namespace zan

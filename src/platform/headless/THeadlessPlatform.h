@@ -8,13 +8,15 @@
 
 namespace zan {
 
-class THeadlessPlatform final : public IPlatform {
+class THeadlessPlatform : public IPlatform {
 public:
-    // The date the virtual clock starts at: 1 January 2020, midnight.
+    // The date the virtual clock starts at unless told otherwise: 1 January 2020, midnight.
     static constexpr double kStartDate = 43831.0;
 
     std::uint64_t NowMs() override { return now_; }
-    double LocalDateTime() override { return kStartDate + static_cast<double>(now_) / 86400000.0; }
+    double LocalDateTime() override { return startDate_ + static_cast<double>(now_) / 86400000.0; }
+    // The date the clock started at (days since 30 December 1899, as LocalDateTime).
+    void SetStartDate(double date) { startDate_ = date; }
     void SleepMs(std::uint32_t) override {}
     void Idle(std::uint64_t untilMs) override;
     void SetClockRate(int times) override { clockRate_ = times; }
@@ -46,6 +48,7 @@ public:
 
 private:
     std::uint64_t now_ = 0;
+    double startDate_ = kStartDate;
     int clockRate_ = 1;
     std::uint32_t samplePeriod_ = 10;
     std::uint64_t nextSample_ = 10;
