@@ -121,16 +121,20 @@ void TLcfMapRenderer::Draw() {
             layers_[1].push_back(ship);
         }
     }
-    // By depth: screen y, the hero after others at the same y, then screen x; the positions
-    // are read once each, not at every comparison.
+    // By depth: screen y, the hero after others at the same y, then screen x, then the list's
+    // order; the positions are read once each, not at every comparison. The order as the last
+    // key makes a plain sort stable without the buffer a stable sort takes every frame.
     for (auto& list : layers_) {
         depths_.clear();
-        for (TLcfgCharacter* c : list)
-            depths_.push_back({c->ScreenY(), c->ScreenX(), c == &party, c});
-        std::stable_sort(depths_.begin(), depths_.end(), [](const TDepth& a, const TDepth& b) {
+        for (TLcfgCharacter* c : list) {
+            depths_.push_back(
+                {c->ScreenY(), c->ScreenX(), c == &party, static_cast<int>(depths_.size()), c});
+        }
+        std::sort(depths_.begin(), depths_.end(), [](const TDepth& a, const TDepth& b) {
             if (a.y != b.y) return a.y < b.y;
             if (a.hero != b.hero) return b.hero;
-            return a.x < b.x;
+            if (a.x != b.x) return a.x < b.x;
+            return a.order < b.order;
         });
         for (std::size_t k = 0; k < list.size(); ++k) list[k] = depths_[k].character;
     }
@@ -203,7 +207,8 @@ void TLcfMapRenderer::Draw() {
     DrawCharacterList(layers_[0]);
     // The middle layer row by row, so a character stands over the row above its feet.
     const std::vector<TLcfgCharacter*>& middle = layers_[1];
-    std::vector<bool> drawn(middle.size(), false);
+    std::vector<bool>& drawn = drawn_;
+    drawn.assign(middle.size(), false);
     middleY_.clear();
     for (TLcfgCharacter* c : middle) middleY_.push_back(c->ScreenY());
     for (int i = -1; i <= 16; ++i) {

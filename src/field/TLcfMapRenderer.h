@@ -52,10 +52,12 @@ private:
     struct TDepth {
         int y, x;
         bool hero;
+        int order;  // the place in the list, which decides the rest
         TLcfgCharacter* character;
     };
     std::vector<TDepth> depths_;
     std::vector<int> middleY_;
+    std::vector<bool> drawn_;
     // The cells the screen shows, rows -1 to 15 and columns -1 to 20 of it.
     static constexpr int kCellColumns = 22;
     static constexpr int kCellRows = 17;
