@@ -71,6 +71,23 @@ void BM_DrawSheetRotated(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSheetRotated)->ArgName("angle")->Arg(0)->Arg(21);
 
+// A picture shown small, translucent and turning, as a pageant shows it: per pixel of the board,
+// of which the turned picture covers the 0.4 * 0.4 share.
+void BM_DrawSheetRotatedSmallTranslucent(benchmark::State& state) {
+    zan::TVeloraSheet sheet = MakeSheet();
+    sheet.transparent = true;
+    sheet.opacity = 204;
+    zan::TVeloraBoard board(kWidth, kHeight);
+    for (auto _ : state) {
+        board.DrawSheetRotated(160, 120, sheet, sheet.Bounds(), 160, 120,
+                               static_cast<int>(state.range(0)), 0.4);
+        benchmark::DoNotOptimize(board.Pixels());
+        benchmark::ClobberMemory();
+    }
+    PerPixel(state);
+}
+BENCHMARK(BM_DrawSheetRotatedSmallTranslucent)->ArgName("angle")->Arg(21)->Arg(64);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -155,34 +155,58 @@ struct TStepRun {
     long long last;
 };
 
-long long FloorDiv(long long a, long long b) {
-    const long long q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+// One coordinate's step along a row, the same on every row of a blit: its reciprocal is taken
+// once, so that a row's run costs multiplications rather than divisions.
+struct TStepAxis {
+    TStepAxis(std::uint32_t step, unsigned low, unsigned high)
+        : d(static_cast<std::int32_t>(step)),
+          inverse(d != 0 ? 1.0 / static_cast<double>(d) : 0.0),
+          lo(static_cast<long long>(low) << 16),
+          hi(static_cast<long long>(high) << 16) {}
+    long long d;
+    double inverse;
+    long long lo, hi;
+};
+
+// The first step of [0, n] at which start + k d has passed the bound: >= bound going up, < bound
+// going down. The estimate by the reciprocal is off by a step at most; the exact test settles it.
+long long FirstPast(long long start, const TStepAxis& axis, long long n, long long bound) {
+    const bool up = axis.d > 0;
+    const auto past = [&](long long k) {
+        const long long value = start + k * axis.d;
+        return up ? value >= bound : value < bound;
+    };
+    const double estimate =
+        std::ceil(static_cast<double>((up ? bound : bound - 1) - start) * axis.inverse);
+    long long k = estimate <= 0                        ? 0
+                  : estimate >= static_cast<double>(n) ? n
+                                                       : static_cast<long long>(estimate);
+    while (k > 0 && past(k - 1)) --k;
+    while (k < n && !past(k)) ++k;
+    return k;
 }
 
 // Narrows run to the steps of [0, n) at which the coordinate is inside. False when the coordinate
 // wraps within the row, where the steps inside need not be one run: run is then left as it was.
-bool StepRun(std::uint32_t a, std::uint32_t step, long long n, unsigned low, unsigned high,
-             TStepRun& run) {
-    const long long lo = static_cast<long long>(low) << 16, hi = static_cast<long long>(high) << 16;
+bool StepRun(std::uint32_t a, const TStepAxis& axis, long long n, TStepRun& run) {
     // The coordinate read as unsigned, or else as signed (which holds where it starts left of
     // the sheet): either is exact while the row's steps do not cross its wrapping point.
     long long start = a;
-    const long long d = static_cast<std::int32_t>(step);
+    const long long d = axis.d;
     if (const long long end = start + (n - 1) * d; end < 0 || end > 0xFFFFFFFFLL) {
         start = static_cast<std::int32_t>(a);
         const long long signedEnd = start + (n - 1) * d;
-        if (hi > 0x80000000LL || signedEnd < INT32_MIN || signedEnd > INT32_MAX) return false;
+        if (axis.hi > 0x80000000LL || signedEnd < INT32_MIN || signedEnd > INT32_MAX) return false;
     }
     long long first = 0, last = n;  // lo <= start + k d < hi
     if (d == 0) {
-        if (start < lo || start >= hi) last = 0;
+        if (start < axis.lo || start >= axis.hi) last = 0;
     } else if (d > 0) {
-        first = -FloorDiv(start - lo, d);  // ceil((lo - start) / d)
-        last = FloorDiv(hi - 1 - start, d) + 1;
+        first = FirstPast(start, axis, n, axis.lo);
+        last = FirstPast(start, axis, n, axis.hi);
     } else {
-        first = -FloorDiv(hi - 1 - start, -d);  // ceil((start - hi + 1) / -d)
-        last = FloorDiv(start - lo, -d) + 1;
+        first = FirstPast(start, axis, n, axis.hi);
+        last = FirstPast(start, axis, n, axis.lo);
     }
     run.first = std::max(run.first, first);
     run.last = std::min(run.last, last);
@@ -304,6 +328,7 @@ void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double c
     const auto ul = static_cast<unsigned>(inside.left), ur = static_cast<unsigned>(inside.right);
     const auto vt = static_cast<unsigned>(inside.top), vb = static_cast<unsigned>(inside.bottom);
     const long long n = right - left;
+    const TStepAxis across(du, ul, ur), down(dv, vt, vb);
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(n));
     std::vector<std::uint16_t> colors(static_cast<std::size_t>(n));
     WithMode(sheet, [&]<bool Keyed, bool Blend>() {
@@ -314,7 +339,7 @@ void BlitSheetRotated(const TBoardView& board, const TSheetView& sheet, double c
             std::uint32_t v = fixed((-s * rx + ry * c) / zoom + pivotY + sourceRect.top);
             std::uint16_t* dst = board.Row(static_cast<int>(y));
             TStepRun run{0, n};
-            if (StepRun(u, du, n, ul, ur, run) && StepRun(v, dv, n, vt, vb, run)) {
+            if (StepRun(u, across, n, run) && StepRun(v, down, n, run)) {
                 // The row's pixels on the sheet are one run: read them, then write them with
                 // the row kernels of the plain blit.
                 const auto first = static_cast<std::uint32_t>(run.first);
