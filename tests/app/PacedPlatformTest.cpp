@@ -5,17 +5,12 @@
 #include <chrono>
 #include <initializer_list>
 
+#include "KeySets.h"
 #include "app/TPacedPlatform.h"
 #include "core/TVeloraDraw.h"
 
 namespace zan {
 namespace {
-
-TKeySet Keys(std::initializer_list<TKey> keys) {
-    TKeySet set;
-    for (TKey key : keys) set.Set(key);
-    return set;
-}
 
 // The real platform: keys as a test holds them, a window that may lose the focus.
 class TFakeWindow final : public THeadlessPlatform {

@@ -5,17 +5,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "KeySets.h"
 #include "TCountingPlatform.h"
 #include "core/TVeloraDraw.h"
 
 namespace zan {
 namespace {
-
-TKeySet Keys(std::initializer_list<TKey> keys) {
-    TKeySet set;
-    for (TKey key : keys) set.Set(key);
-    return set;
-}
 
 struct TDevice {
     TDevice() {

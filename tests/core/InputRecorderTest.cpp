@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "KeySets.h"
 #include "core/TCommandLine.h"
 #include "core/TInputRecorder.h"
 #include "core/TInputScript.h"
@@ -14,12 +15,6 @@
 
 namespace zan {
 namespace {
-
-TKeySet Keys(std::initializer_list<TKey> keys) {
-    TKeySet set;
-    for (TKey key : keys) set.Set(key);
-    return set;
-}
 
 constexpr const char* kIntro =
     "# The keys a game saw, by frame wait; replay: zanplay --headless --game GAME --input FILE\n";

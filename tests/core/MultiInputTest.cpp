@@ -3,17 +3,12 @@
 
 #include <initializer_list>
 
+#include "KeySets.h"
 #include "core/TMultiInput.h"
 #include "platform/headless/THeadlessPlatform.h"
 
 namespace zan {
 namespace {
-
-TKeySet Keys(std::initializer_list<TKey> keys) {
-    TKeySet set;
-    for (TKey k : keys) set.Set(k);
-    return set;
-}
 
 class MultiInputTest : public ::testing::Test {
 protected:
