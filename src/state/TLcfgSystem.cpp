@@ -230,11 +230,14 @@ void TLcfgSystem::SetSystemGraphic(const std::string& name, int32_t wallpaperMod
 
 void TLcfgSystem::LoadSystemGraphic() {
     const std::string& name = SystemGraphicName();
-    // A missing or broken picture leaves the graphic blank rather than ending the game.
-    systemGraphic_->Load(name.empty()
-                             ? std::string()
-                             : game_.lookup().FindResourceFile(name, "System", kPictureExtensions),
-                         false);
+    if (loadedSystemGraphic_ != name) {
+        // A missing or broken picture leaves the graphic blank rather than ending the game.
+        systemGraphic_->Load(
+            name.empty() ? std::string()
+                         : game_.lookup().FindResourceFile(name, "System", kPictureExtensions),
+            false);
+        loadedSystemGraphic_ = name;
+    }
     systemGraphic_->SetWallpaperMode(WallpaperMode());
     systemGraphic_->SetFontChoice(FontChoice());
 }

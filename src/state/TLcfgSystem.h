@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,9 @@ private:
     TMelvoxSystemAudio melvox_;
     TSystemAudio* audio_;
     std::unique_ptr<TLcfSystemGraphic> systemGraphic_;
+    // The name the system graphic was last loaded from: a name that has not changed is not read
+    // again (an event that sets it in a loop would read the file thousands of times a frame).
+    std::optional<std::string> loadedSystemGraphic_;
 };
 
 }  // namespace zan

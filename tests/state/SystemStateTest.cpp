@@ -2,7 +2,10 @@
 // the record's round trip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TAudioLog.h"
+#include "TTempFolder.h"
 #include "TTestGame.h"
 #include "data/TLcfDataBase.h"
 #include "data/TLcfSystem.h"
@@ -108,6 +111,32 @@ TEST_F(SystemFixture, AValueEqualToTheDatabaseClearsEachOverride) {
     system.SetSystemGraphic("System1", 0, 0);
     EXPECT_TRUE(system.systemGraphicOverride.empty());
     EXPECT_EQ(system.wallpaperModeOverride, 0);
+}
+
+// An event may set the system graphic in a loop, thousands of times a frame: a name that has not
+// changed is not read again, a changed one is.
+TEST(SystemGraphic, IsReadAgainOnlyWhenItsNameChanges) {
+    namespace fs = std::filesystem;
+    test::TTempFolder folder("system-graphic");
+    fs::create_directories(folder / "System");
+    for (const char* name : {"ZAN_RT.ldb", "ZAN_RT.lmt", "Map0001.lmu", "ZAN_RT.ini"})
+        fs::copy_file(fs::path(ZAN_DEMO_GAME) / name, folder / name);
+    for (const char* name : {"Blue.png", "Green.png"})
+        fs::copy_file(fs::path(ZAN_DEMO_GAME) / "System" / "System.png", folder / "System" / name);
+    TTestGame test({.gameFolder = folder.path().string() + "/"});
+    TLcfgSystem& system = test.game().state().system;
+    const auto loaded = [&] { return system.systemGraphic().BackdropColor() != 0; };
+
+    system.SetSystemGraphic("Blue", 0, 0);
+    ASSERT_TRUE(loaded());
+    fs::remove(folder / "System" / "Blue.png");
+    system.SetSystemGraphic("Blue", 1, 0);  // the same picture, tiled: not read again
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(system.systemGraphic().wallpaperMode(), 1);
+    system.SetSystemGraphic("Green", 0, 0);
+    EXPECT_TRUE(loaded());
+    system.SetSystemGraphic("Blue", 0, 0);  // changed back: read, and now missing
+    EXPECT_FALSE(loaded());
 }
 
 TEST_F(SystemFixture, ChangingAnInterfaceSoundWithdrawsTheOldOneAndHoldsTheNew) {
