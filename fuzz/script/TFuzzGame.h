@@ -96,10 +96,25 @@ public:
     // on no map, a load that fails would leave the map of the file in memory, which the next
     // save's map counter shows.)
     void ResetAll() {
+        RestartClockAndInput();
         context->state().ResetAll();
         for (auto& scene : scenes) scene->Reset();
         PlacePartyAtStart(*context);
         draw.board().SetBrightness(100);
+    }
+
+    // Each run starts at the same phase of the frames and of the input samples, with no key held
+    // or remembered from the run before, so that a finding replays alone as it ran.
+    void RestartClockAndInput() {
+        TMultiInput& input = context->input();
+        platform.SetHeldKeys({});
+        input.Stop();
+        input.Sample();
+        input.ClearInput();
+        input.repeatCount = 0;
+        input.lastAxisHorizontal = false;
+        draw.ResetSchedule();
+        input.Start();
     }
 
     THeadlessPlatform platform;

@@ -113,9 +113,7 @@ public:
         }
     }
 
-private:
-    static constexpr uint8_t kRawCode = 255;
-
+    // The byte coding, shared with the other targets that fuzz scripts.
     struct TReader {
         std::string_view bytes;
         std::size_t at = 0;
@@ -142,14 +140,12 @@ private:
         }
     };
 
-    static TPage ReadPage(TReader& in) {
+    // A command list: its line count, then each line's code, indent, parameters and text.
+    static void ReadScript(TReader& in, TLcfEventScriptList& script) {
         const auto table = CommandTable();
-        TPage page;
-        page.trigger = in.Byte();
-        page.switchId = in.Integer();
         const uint32_t lineCount = std::min(in.Unsigned(), kMaxLines);
         for (uint32_t i = 0; i < lineCount && in.at < in.bytes.size(); ++i) {
-            TLcfEventScriptLine& line = page.script.lines.emplace_back();
+            TLcfEventScriptLine& line = script.lines.emplace_back();
             const uint8_t code = in.Byte();
             line.code = code < table.size() ? table[code].code : in.Integer();
             line.indent = in.Integer();
@@ -157,7 +153,6 @@ private:
             for (uint32_t p = 0; p < paramCount; ++p) line.params.push_back(in.Integer());
             line.text = in.Text(std::min(in.Unsigned(), kMaxText));
         }
-        return page;
     }
 
     static void WriteUnsigned(std::string& out, uint32_t value) {
@@ -172,12 +167,10 @@ private:
         WriteUnsigned(out, (v << 1) ^ (0u - (v >> 31)));
     }
 
-    static void WritePage(std::string& out, const TPage& page) {
+    static void WriteScript(std::string& out, const TLcfEventScriptList& script) {
         const auto table = CommandTable();
-        out += static_cast<char>(page.trigger);
-        WriteInteger(out, page.switchId);
-        WriteUnsigned(out, static_cast<uint32_t>(page.script.lines.size()));
-        for (const TLcfEventScriptLine& line : page.script.lines) {
+        WriteUnsigned(out, static_cast<uint32_t>(script.lines.size()));
+        for (const TLcfEventScriptLine& line : script.lines) {
             const auto row = std::find_if(table.begin(), table.end(), [&](const TCommandRow& r) {
                 return r.code == line.code;
             });
@@ -194,6 +187,23 @@ private:
             WriteUnsigned(out, static_cast<uint32_t>(line.text.size()));
             out += line.text;
         }
+    }
+
+private:
+    static constexpr uint8_t kRawCode = 255;
+
+    static TPage ReadPage(TReader& in) {
+        TPage page;
+        page.trigger = in.Byte();
+        page.switchId = in.Integer();
+        ReadScript(in, page.script);
+        return page;
+    }
+
+    static void WritePage(std::string& out, const TPage& page) {
+        out += static_cast<char>(page.trigger);
+        WriteInteger(out, page.switchId);
+        WriteScript(out, page.script);
     }
 };
 

@@ -26,7 +26,7 @@ constexpr int32_t kScreenAnimationY = 80;
 // One monster in drawing order.
 struct TMonsterOrder {
     int32_t index;
-    int32_t key;
+    int64_t key;  // wide: a troop may place a monster at any integer
 };
 
 }  // namespace
@@ -125,7 +125,8 @@ void TLcfgMonster::Draw() {
     for (int32_t i = 0; i < Count(); ++i) {
         const TLcfgMonsterItem& m = *ItemAt(i);
         if (!m.IsDrawn()) continue;
-        order.push_back({i, m.y + m.picture.height() / 2 + (m.burstFrames > 0 ? kBurstKey : 0)});
+        order.push_back(
+            {i, int64_t{m.y} + m.picture.height() / 2 + (m.burstFrames > 0 ? kBurstKey : 0)});
     }
     std::sort(order.begin(), order.end(), [](const TMonsterOrder& a, const TMonsterOrder& b) {
         return a.key != b.key ? a.key < b.key : a.index > b.index;

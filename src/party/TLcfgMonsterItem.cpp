@@ -160,18 +160,18 @@ void TLcfgMonsterItem::Draw() {
                           screen.TintSaturation(), true);
     const double zoom = burstFrames > 0 ? (20 - burstFrames) / 20.0 + 1 : 1;
     game().board().DrawSheetZoomed(
-        static_cast<double>(x + screen.ShakeX()), static_cast<double>(y + screen.ShakeY()), picture,
+        static_cast<double>(x) + screen.ShakeX(), static_cast<double>(y) + screen.ShakeY(), picture,
         picture.Bounds(), picture.width() / 2, picture.height() / 2, zoom);
 }
 
-int32_t TLcfgMonsterItem::AnimationY(int32_t alignment) const {
+int64_t TLcfgMonsterItem::AnimationY(int32_t alignment) const {
     switch (alignment) {
         case 0:
-            return y - picture.height() / 2;
+            return int64_t{y} - picture.height() / 2;
         case 1:
             return y;
         default:
-            return y + picture.height() / 2;
+            return int64_t{y} + picture.height() / 2;
     }
 }
 

@@ -56,7 +56,8 @@ public:
     // Drawn with the screen's tone and shake.
     void Draw();
     // Where a battle animation on this monster stands: 0 top, 1 centre, 2 bottom of the picture.
-    int32_t AnimationY(int32_t alignment) const;
+    // Wide, as a troop may place a monster at any integer.
+    int64_t AnimationY(int32_t alignment) const;
 
     int32_t monsterId = 0;
     int32_t x = 0;  // centre of the picture in the 320 x 160 battle area

@@ -77,7 +77,7 @@ int32_t TLcfAnimationGraphic::timingLength() const {
     return std::min(last, TLcfAnimationItem::kResetFrames);
 }
 
-void TLcfAnimationGraphic::drawFrame(TVeloraBoard& board, int32_t x, int32_t n, int32_t y) {
+void TLcfAnimationGraphic::drawFrame(TVeloraBoard& board, int64_t x, int32_t n, int64_t y) {
     if (!animation_ || n < 0 || n >= frameCount()) return;
     const TAnimationFlash flash = screenFlash(n);
     const TLcfAnimationCell& cells = animation_->frames.ItemAt(n)->cells;
@@ -90,8 +90,8 @@ void TLcfAnimationGraphic::drawFrame(TVeloraBoard& board, int32_t x, int32_t n, 
         picture_.toneA.SetAll(cell.red, cell.green, cell.blue, cell.saturation, flash.red,
                               flash.green, flash.blue, flash.strength, true);
         picture_.opacity = std::clamp((100 - cell.transparency) * 255 / 100, 0, 255);
-        board.DrawSheetZoomed(static_cast<double>(int64_t{x} + cell.offsetX),
-                              static_cast<double>(int64_t{y} + cell.offsetY), picture_, source,
+        board.DrawSheetZoomed(static_cast<double>(x + cell.offsetX),
+                              static_cast<double>(y + cell.offsetY), picture_, source,
                               kCellSize / 2.0, kCellSize / 2.0, cell.zoom / 100.0);
     }
 }

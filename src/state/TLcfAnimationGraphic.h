@@ -37,7 +37,7 @@ public:
     int32_t timingLength() const;
 
     // Every visible cell of frame n around (x, y).
-    void drawFrame(TVeloraBoard& board, int32_t x, int32_t n, int32_t y);
+    void drawFrame(TVeloraBoard& board, int64_t x, int32_t n, int64_t y);
     // The sounds whose timing is frame n.
     void playSounds(int32_t n);
     TAnimationFlash targetFlash(int32_t n) const;

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -568,6 +569,42 @@ TEST_F(TroopTest, AnAnimationStandsOnItsTargetsOrOnTheScreen) {
             EXPECT_EQ(Pixel(x + 11, y + 11), test::BlockColor(20)) << x << ", " << y;
             EXPECT_NE(Pixel(x - 13, y - 13), test::BlockColor(20)) << x << ", " << y;
         }
+    }
+}
+
+// A troop may place its monsters anywhere an integer reaches: those at the very ends, shaken,
+// bursting and under an animation, are drawn nowhere, while the animation on the one in view
+// stands where it always does and covers it.
+TEST_F(TroopTest, MonstersAtTheEndsOfTheIntegersAreDrawnNowhere) {
+    constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHigh = std::numeric_limits<int32_t>::max();
+    const struct {
+        uint8_t alignment;
+        int32_t shake;
+        int centreY;  // of the 24 x 24 animation on the monster at (100, 100)
+    } cases[] = {{0, -3, 96}, {0, 3, 96}, {2, -3, 104}, {2, 3, 104}};
+    for (const auto& c : cases) {
+        SetUpTroop({1, 2, 3});
+        Place(0, kLow, kLow);
+        Place(1, kHigh, kHigh);
+        Place(2, 100, 100);
+        Monster(0).startBurst();
+        Monster(1).startBurst();
+        state.screen.shakeOffset = c.shake;
+        Animation().alignment = c.alignment;
+        state.troop.startAnimation(1, kTargetAllMonsters);
+        game.board().Clear();
+        state.troop.Draw();
+        int covered = 0;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const bool inside = x >= 88 && x < 112 && y >= c.centreY - 12 && y < c.centreY + 12;
+                ASSERT_EQ(Pixel(x, y), inside ? test::BlockColor(20) : 0)
+                    << x << ", " << y << " alignment " << int{c.alignment} << " shake " << c.shake;
+                covered += inside;
+            }
+        }
+        EXPECT_EQ(covered, 24 * 24);
     }
 }
 
