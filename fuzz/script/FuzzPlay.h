@@ -52,11 +52,16 @@ struct TFuzzPlayLimits {
     // The main loop draws every this many frames and on the last (a player that falls behind
     // skips drawing too); drawing is most of the time of a frame under the sanitizers.
     int drawEvery = 1;
+    // The play ends too once it has taken this long. A script may rightly be slow (ten thousand
+    // commands a frame, each reading a file), and under the sanitizers its frames add up past
+    // the fuzzer's time limit while each stays under a second; a frame that never ends is still
+    // caught by that limit. A run may be made twice (to look for a leak), so this is under half.
+    std::chrono::milliseconds playTime{3000};
 };
 
 // Plays from the field as a load from the load screen goes on. False when the game ended the run
-// itself (an error of the game's own or a reset); the frame limits end it between two frames,
-// where it can be saved.
+// itself (an error of the game's own or a reset); the frame and time limits end it between two
+// frames, where it can be saved.
 inline bool FuzzPlay(TFuzzGame& game, std::string_view keys, TFuzzPlayLimits limits = {}) {
     using TClock = std::chrono::steady_clock;
     TGameContext& g = *game.context;
@@ -64,6 +69,7 @@ inline bool FuzzPlay(TFuzzGame& game, std::string_view keys, TFuzzPlayLimits lim
     system.sceneNumber = scField;
     g.state().map.RefreshPages();
     const long first = game.draw.frameWaits();
+    const TClock::time_point playEnd = TClock::now() + limits.playTime;
     TClock::time_point frameStart = TClock::now();
     const auto checkFrameTime = [&frameStart] {
         const TClock::time_point now = TClock::now();
@@ -72,12 +78,12 @@ inline bool FuzzPlay(TFuzzGame& game, std::string_view keys, TFuzzPlayLimits lim
     };
     game.draw.onFrameWait = [&](long number) {
         checkFrameTime();
-        if (number - first > limits.frameWaits) throw EVeloraDrawAbort();
+        if (number - first > limits.frameWaits || TClock::now() > playEnd) throw EVeloraDrawAbort();
         game.platform.SetHeldKeys(FuzzKeysOf(keys, number - first));
     };
     bool finished = true;
     try {
-        for (int frame = 0; frame < limits.frames; ++frame) {
+        for (int frame = 0; frame < limits.frames && TClock::now() <= playEnd; ++frame) {
             const std::uint8_t scene = system.sceneNumber;
             ++system.frameCount;
             g.input().Poll();
