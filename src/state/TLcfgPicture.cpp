@@ -70,6 +70,9 @@ void TLcfgPictureItem::LoadImage() {
 
 void TLcfgPictureItem::Show(const std::string& file, const TPictureValues& v, bool withMap,
                             bool useTransparentColor) {
+    // The same picture shown again keeps its image: an event that shows it in a loop would
+    // read the file thousands of times a frame.
+    const bool sameImage = game_ && !file.empty() && file == fileName && image.width() > 0;
     fileName = file;
     startX = x = targetX = v.x;
     startY = y = targetY = v.y;
@@ -87,7 +90,11 @@ void TLcfgPictureItem::Show(const std::string& file, const TPictureValues& v, bo
     framesLeft = 0;
     angle = 0;
     wavePhase = 0;
-    LoadImage();
+    if (sameImage) {
+        image.transparent = useTransparent != 0;
+    } else {
+        LoadImage();
+    }
 }
 
 void TLcfgPictureItem::Move(const TPictureValues& v, int32_t frames) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <utility>
 
 #include "../ui/FixtureArt.h"
+#include "TTempFolder.h"
 #include "TTestGame.h"
 #include "data/StreamUtils.h"
 #include "data/TLcfDataBase.h"
@@ -269,6 +271,32 @@ TEST(Picture, MovesOverTime) {
         EXPECT_NEAR(p.x, c.x, 1e-9) << c.frames << "/" << c.updates;
         EXPECT_NEAR(p.magnification, c.magnification, 1e-9);
     }
+}
+
+// An event may show a picture in a loop, thousands of times a frame: the same picture shown
+// again keeps its image, another one is read.
+TEST(Picture, ShownAgainItKeepsItsImage) {
+    namespace fs = std::filesystem;
+    test::TTempFolder folder("picture-again");
+    fs::create_directories(folder / "Picture");
+    for (const char* name : {"ZAN_RT.ldb", "ZAN_RT.lmt", "Map0001.lmu", "ZAN_RT.ini"})
+        fs::copy_file(fs::path(ZAN_DEMO_GAME) / name, folder / name);
+    for (const char* name : {"Sun.png", "Moon.png"})
+        fs::copy_file(fs::path(ZAN_DEMO_GAME) / "Picture" / "TheEnd.png",
+                      folder / "Picture" / name);
+    TTestGame test({.gameFolder = folder.path().string() + "/"});
+    TLcfgPictureItem& p = *test.game().state().pictures.Slot(1);
+
+    p.Show("Sun", At(160, 120), false, false);
+    ASSERT_EQ(p.image.width(), 320);
+    fs::remove(folder / "Picture" / "Sun.png");
+    p.Show("Sun", At(100, 100), false, true);  // not read again
+    EXPECT_EQ(p.image.width(), 320);
+    EXPECT_TRUE(p.image.transparent);
+    EXPECT_EQ(p.x, 100);
+    p.Show("Moon", At(160, 120), false, false);
+    EXPECT_EQ(p.image.width(), 320);
+    EXPECT_ANY_THROW(p.Show("Sun", At(160, 120), false, false));  // read, and now missing
 }
 
 TEST(Picture, EffectChangesOfAMove) {
