@@ -1,14 +1,14 @@
 # The soak script's own check: the player keeping memory every frame on purpose (2 kB, so that
 # even a slow machine grows past the limit) fails it, and for its memory (not for ending early).
-# A quarter of a minute, measured from the fourth second, on a seed whose random play stays in the
-# game for longer than that (some seeds lose a battle, and their keys then leave by the title).
-foreach(var SOAK ZANPLAY DEMO)
+# A quarter of a minute, measured from the fourth second, on the soak's own copy of the demo, in
+# which random keys stay in the game.
+foreach(var SOAK ZANPLAY ZANDATA DEMO)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "SoakSeesLeak.cmake needs -D${var}=...")
   endif()
 endforeach()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env SOAK_PLAYER=${ZANPLAY} SOAK_GAME=${DEMO}
+  COMMAND ${CMAKE_COMMAND} -E env SOAK_PLAYER=${ZANPLAY} SOAK_GAME=${DEMO} SOAK_ZANDATA=${ZANDATA}
           SOAK_SEED=4 SOAK_BASELINE_SECONDS=4 SOAK_SAMPLE_SECONDS=1 ${SOAK} 0.25 --leak-per-frame 2048
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(status EQUAL 0)
