@@ -303,7 +303,8 @@ void TLcfgPartyInfo::tickTimer() {
 
 bool TLcfgPartyInfo::isBattleTurn(int32_t interval, int32_t first) const {
     if (interval == 0) return battleTurn == first;
-    return battleTurn >= first && battleTurn % interval == first % interval;
+    // Wide: a page may hold any numbers, and the lowest one divided by -1 has no 32-bit answer.
+    return battleTurn >= first && int64_t{battleTurn} % interval == int64_t{first} % interval;
 }
 
 // --- Summaries.

@@ -136,8 +136,13 @@ TEST_F(PartyTest, BattleTurnsMatchAnIntervalFromTheFirstTurn) {
         int32_t interval, first;
         std::vector<int32_t> turns;  // of 0..8
     };
-    const Case cases[] = {
-        {0, 3, {3}}, {2, 3, {3, 5, 7}}, {3, 1, {1, 4, 7}}, {1, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+    const Case cases[] = {{0, 3, {3}},
+                          {2, 3, {3, 5, 7}},
+                          {3, 1, {1, 4, 7}},
+                          {1, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+                          // Any numbers a page may hold: every turn is a multiple of -1.
+                          {-1, INT32_MIN, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+                          {INT32_MIN, 3, {3}}};
     for (const Case& c : cases) {
         std::vector<int32_t> got;
         party.resetBattleTurn();
