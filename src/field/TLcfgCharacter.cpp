@@ -378,7 +378,8 @@ void TLcfgCharacter::FrameUpdate() {
         TLcfgSaveData& state = game().state();
         if (forcedRouteActive || stopCount == 0 ||
             (!frozen && (!state.links().InterpreterRunning() || state.system.messageEventsMove))) {
-            ++stopCount;
+            // Held at the top a save may hold, so that what is saved loads back the same.
+            if (stopCount < kMaxFrameCount) ++stopCount;
         }
     }
     UpdateAnimation();

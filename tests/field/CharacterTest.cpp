@@ -472,6 +472,19 @@ TEST(Character, RouteIndexBeforeTheStartBeginsTheRoute) {
     }
 }
 
+// A character standing from the top of the count a save may hold stays there, so that a save of
+// it loads back the same.
+TEST(Character, StandingCountStopsAtTheTopASaveHolds) {
+    auto test = SmallWorld("standingtop");
+    TLcfgEventItem& e = Event(*test, 1);
+    e.stopCount = TLcfgCharacter::kMaxFrameCount - 1;
+    for (int frame = 0; frame < 3; ++frame) {
+        e.updatedThisFrame = 0;
+        e.FrameUpdate();
+    }
+    EXPECT_EQ(e.stopCount, TLcfgCharacter::kMaxFrameCount);
+}
+
 TEST(Character, RouteSettingCommands) {
     auto test = SmallWorld("routesettings");
     TLcfgEventItem& e = Event(*test, 1);
