@@ -38,6 +38,9 @@ void TLcfgScriptData::SaveToStream(TWriteStream& stream) {
 void TLcfgScriptData::Loaded() {
     script.Decode(encoded_);
     encoded_.clear();
+    // A frame always ends with its end line, which a saved one may lack: without it the
+    // interpreter would step on past the end of nothing.
+    if (script.lines.empty()) script.lines.emplace_back();
     // The frame stands on one of its lines or at its end.
     programCounter = std::clamp(programCounter, 0, script.Count());
     if (branchState->size() > static_cast<size_t>(kMaxBranchIndex) + 1) {

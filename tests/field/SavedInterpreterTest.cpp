@@ -115,5 +115,23 @@ TEST(SavedInterpreter, TheForegroundComesBackOnlyForTheMapFileItWasSavedWith) {
     }
 }
 
+// A saved frame without even its end line comes back with it, and ends when it runs.
+TEST(SavedInterpreter, AFrameSavedWithoutLinesComesBackWithItsEndLine) {
+    TFieldFixture f;
+    f.AddMap(1, 20, 15);
+    f.AddEvent(1, 1, 5, 5);
+    f.tree.start.partyMapId = 1;
+    auto test = f.Start("nolines");
+    TLcfgSaveData& state = test->game().state();
+    state.scripter.Start(0, TLcfEventScriptList{});
+    state.scripter.Top().script.lines.clear();
+    state.LoadFromBytes(state.SaveToBytes());
+    ASSERT_EQ(state.scripter.FrameCount(), 1);
+    EXPECT_EQ(state.scripter.Top().LineCount(), 1);
+    EXPECT_EQ(state.scripter.Top().programCounter, 0);
+    state.scripter.Step(test->game());
+    EXPECT_FALSE(state.scripter.IsRunning());
+}
+
 }  // namespace
 }  // namespace zan
