@@ -90,7 +90,8 @@ void TLcfgBaseScripter::RemoveTopFrame(TGameContext& game) {
         if (TLcfgEventItem* event = game.state().map.events.FindById(owner)) event->FinishRun();
         ClearFace(game);
     }
-    stack.DeleteAndRenumber(stack.Count());
+    // The top frame by its own number: a saved stack may number its frames otherwise.
+    stack.DeleteAndRenumber(Top().id);
     awaitingMessage = 0;
     awaitingMoves = 0;
     awaitingKey = 0;

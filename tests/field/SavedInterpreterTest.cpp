@@ -115,8 +115,9 @@ TEST(SavedInterpreter, TheForegroundComesBackOnlyForTheMapFileItWasSavedWith) {
     }
 }
 
-// A saved frame without even its end line comes back with it, and ends when it runs.
-TEST(SavedInterpreter, AFrameSavedWithoutLinesComesBackWithItsEndLine) {
+// A saved frame without even its end line comes back with it, and ends when it runs; so does a
+// frame whose saved number is not its place on the stack.
+TEST(SavedInterpreter, AFrameSavedWithoutLinesOrItsNumberComesBackAndEnds) {
     TFieldFixture f;
     f.AddMap(1, 20, 15);
     f.AddEvent(1, 1, 5, 5);
@@ -129,6 +130,13 @@ TEST(SavedInterpreter, AFrameSavedWithoutLinesComesBackWithItsEndLine) {
     ASSERT_EQ(state.scripter.FrameCount(), 1);
     EXPECT_EQ(state.scripter.Top().LineCount(), 1);
     EXPECT_EQ(state.scripter.Top().programCounter, 0);
+    state.scripter.Step(test->game());
+    EXPECT_FALSE(state.scripter.IsRunning());
+
+    state.scripter.Start(0, TLcfEventScriptList{});
+    state.scripter.Top().SetId(4);
+    state.LoadFromBytes(state.SaveToBytes());
+    ASSERT_EQ(state.scripter.FrameCount(), 1);
     state.scripter.Step(test->game());
     EXPECT_FALSE(state.scripter.IsRunning());
 }
